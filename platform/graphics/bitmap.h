@@ -1,0 +1,34 @@
+#pragma once
+
+#include "canvas.h"
+#include "pixel_buffer.h"
+
+#include <string_view>
+
+// Stands for the program's own module: resources are looked up in the executable itself.
+struct THInstance {};
+inline constexpr THInstance HInstance{};
+
+class TBitmap {
+public:
+    TBitmap();
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    int Width() const { return pixels_.Width(); }
+    int Height() const { return pixels_.Height(); }
+    // A bitmap grown from nothing is blank: black.
+    void SetWidth(int width);
+    void SetHeight(int height);
+
+    // Loads the bitmap resource of that name at its stored size and pixels. Throws
+    // EResourceError naming the resource when it is missing or cannot be decoded.
+    void LoadFromResourceName(THInstance instance, std::string_view name);
+
+    TCanvas& Canvas() { return canvas_; }
+    const TPixelBuffer& Pixels() const { return pixels_; }
+
+private:
+    TPixelBuffer pixels_;
+    TCanvas canvas_;
+};

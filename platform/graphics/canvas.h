@@ -1,0 +1,96 @@
+#pragma once
+
+#include "graphics.h"
+#include "pixel_buffer.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class TBitmap;
+class TCanvas;
+
+struct TBrush {
+    TColor Color = clWhite;
+};
+
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;
+};
+
+enum TFontStyle : unsigned { fsBold = 1u << 0, fsItalic = 1u << 1 };
+using TFontStyles = unsigned;
+
+// Height is in pixels; a negative height is the character height without internal leading,
+// as window descriptions give it (-11 is the usual 8 point text at 96 dpi).
+struct TFont {
+    std::string Name = "MS Sans Serif";
+    int Height = -11;
+    TColor Color = clWindowText;
+    TFontStyles Style = 0;
+
+    friend bool operator==(const TFont&, const TFont&) = default;
+};
+
+// The handle that BitBlt takes: the canvas itself.
+using HDC = TCanvas*;
+
+enum TRasterOp { SRCCOPY };
+
+// Draws into a pixel buffer through an origin and a clip rectangle. A control's canvas draws
+// into its window's framebuffer with the control's top-left corner as origin and the control's
+// rectangle as clip, so nothing a control draws can land outside it.
+class TCanvas {
+public:
+    explicit TCanvas(TPixelBuffer& target);
+
+    TBrush Brush;
+    TPen Pen;
+    TFont Font;
+
+    // Origin and clip are in pixels of the target buffer. The clip never reaches beyond the
+    // buffer, whatever is asked.
+    void SetOrigin(TPoint origin) { origin_ = origin; }
+    TPoint Origin() const { return origin_; }
+    void SetClipRect(const TRect& clip);
+    TRect ClipRect() const { return clip_; }
+
+    // Told, in target pixels, every rectangle that a drawing call changed (already clipped).
+    // A window uses it to present only what changed.
+    void SetDamageListener(std::function<void(const TRect&)> listener);
+
+    // All coordinates below are canvas coordinates: relative to the origin.
+    void FillRect(const TRect& rect);
+    // The outline in the pen (Pen.Width pixels, inside the rectangle), the inside filled with
+    // the brush.
+    void Rectangle(int left, int top, int right, int bottom);
+    // An opaque copy of the whole bitmap with its top-left pixel at (x, y).
+    void Draw(int x, int y, const TBitmap& bitmap);
+
+    void TextOut(int x, int y, std::string_view text);
+    // Text laid out inside the box: one line aligned as asked, or word-wrapped lines.
+    void TextRect(const TRect& box, std::string_view text, TAlignment alignment, bool wordWrap);
+    int TextWidth(std::string_view text);
+    int TextHeight(std::string_view text);
+
+    TColor Pixel(int x, int y) const;
+    HDC Handle() { return this; }
+
+    TPixelBuffer& Target() { return target_; }
+    const TPixelBuffer& Target() const { return target_; }
+
+private:
+    friend bool BitBlt(HDC, int, int, int, int, HDC, int, int, TRasterOp);
+    void Damaged(const TRect& targetRect);
+
+    TPixelBuffer& target_;
+    TPoint origin_;
+    TRect clip_;
+    std::function<void(const TRect&)> damageListener_;
+};
+
+// An exact copy of a w x h block from (sx, sy) of the source canvas to (x, y) of the target,
+// clipped to the target's clip rectangle; pixels outside the source are not copied. Returns
+// false only for a null handle.
+bool BitBlt(HDC target, int x, int y, int w, int h, HDC source, int sx, int sy, TRasterOp rop);

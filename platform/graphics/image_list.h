@@ -1,0 +1,42 @@
+#pragma once
+
+#include "bitmap.h"
+#include "canvas.h"
+
+#include <memory>
+#include <vector>
+
+// Images of one size, each with a one-bit mask, drawn transparently through the mask.
+class TImageList {
+public:
+    static std::unique_ptr<TImageList> CreateSize(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Count() const { return static_cast<int>(images_.size()); }
+
+    // Appends the bitmap's top-left Width x Height pixels as the next image. Every pixel equal
+    // to maskColour becomes transparent and is stored black; every other pixel is opaque and
+    // stored as it is. Returns the new image's index.
+    int AddMasked(const TBitmap& bitmap, TColor maskColour);
+
+    // Draws image index with its top-left pixel at (x, y): opaque pixels replace the canvas's,
+    // transparent ones leave it alone. Throws std::out_of_range for an index not in the list.
+    void Draw(TCanvas& canvas, int x, int y, int index) const;
+
+    // The stored colour and mask of one pixel, for whoever needs to look.
+    TColor ImagePixel(int index, int x, int y) const;
+    bool IsTransparent(int index, int x, int y) const;
+
+private:
+    TImageList(int width, int height) : width_(width), height_(height) {}
+
+    struct Image {
+        TPixelBuffer Colour;
+        std::vector<bool> Mask;
+    };
+
+    int width_;
+    int height_;
+    std::vector<Image> images_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "graphics.h"
+
+#include <cstdint>
+#include <vector>
+
+// A block of 24-bit colour pixels, one 0x00RRGGBB word each, rows top to bottom. Bitmaps and
+// window framebuffers both keep their pixels in one of these; a canvas draws into it.
+class TPixelBuffer {
+public:
+    TPixelBuffer() = default;
+    TPixelBuffer(int width, int height, TColor fill = clBlack);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TRect Bounds() const { return TRect{0, 0, width_, height_}; }
+
+    // Keeps the pixels that still fit; new pixels are black.
+    void Resize(int width, int height);
+
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor colour);
+
+    std::uint32_t* Row(int y) { return &pixels_[static_cast<std::size_t>(y) * width_]; }
+    const std::uint32_t* Row(int y) const {
+        return &pixels_[static_cast<std::size_t>(y) * width_];
+    }
+
+    static constexpr std::uint32_t Pack(TColor c) {
+        return (std::uint32_t{c.R} << 16) | (std::uint32_t{c.G} << 8) | c.B;
+    }
+    static constexpr TColor Unpack(std::uint32_t p) {
+        return TColor{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                      static_cast<std::uint8_t>(p)};
+    }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};

@@ -1,0 +1,44 @@
+# Debian packages the project needs, and a way to install the missing ones.
+# Sourced by the scripts in scripts/; not meant to be run on its own.
+
+# To build the game.
+CRUMLET_BUILD_PACKAGES=(
+    cmake g++ make pkg-config
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+    fonts-liberation
+)
+
+# To build and run the tests and benchmarks as well.
+CRUMLET_TEST_PACKAGES=(
+    "${CRUMLET_BUILD_PACKAGES[@]}"
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    clang-format
+    xvfb xauth x11-utils xdotool
+)
+
+crumlet_missing_packages() {
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -q '^install ok installed$'; then
+            echo "$pkg"
+        fi
+    done
+}
+
+# Installs whichever of the given packages are missing; does nothing when all are there.
+crumlet_install_packages() {
+    local missing
+    mapfile -t missing < <(crumlet_missing_packages "$@")
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || {
+            echo "These packages are missing and there is no sudo to install them: ${missing[*]}" >&2
+            return 1
+        }
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
