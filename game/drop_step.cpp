@@ -31,7 +31,9 @@ void TGame::DownCurrPiece() {
     }
 }
 
-void TGame::BtnDownClick() { DownCurrPiece(); }
+void TGame::BtnDownClick() {
+    DownCurrPiece();
+}
 
 bool TGame::CannotFall() const {
     bool blocked = false;

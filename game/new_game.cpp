@@ -25,7 +25,3 @@ void TGame::TimerDropTimer() {
         }
     }
 }
-
-void TGame::BtnDownClick() {
-    DownCurrPiece();
-}
