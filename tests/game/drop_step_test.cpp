@@ -41,6 +41,7 @@ TEST_F(TGameTest, APieceFallsUnlessABrickOrTheFloorIsDirectlyBelowOneOfItsBricks
         {"J under an overhanging brick", PieceKind::J, "5../555", 4, 10, 5, 10, false},
         {"S on a brick under its overhang", PieceKind::S, ".44/44.", 4, 10, 6, 11, true},
         {"capsule on the floor", PieceKind::Capsule, "d/e", 1, 19, 0, 0, true},
+        {"new Z covering a brick with none below", PieceKind::Z, "22./.22", 4, 1, 6, 2, false},
     };
     for (const TBlockCase& c : cases) {
         SCOPED_TRACE(c.Name);

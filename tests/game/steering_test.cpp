@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include <gtest/gtest.h>
 
+#include "game/rotation_table.h"
+#include "game/spawn_layouts.h"
 #include "game_fixture.h"
 
 namespace {
@@ -230,6 +233,30 @@ TEST_F(TSteeringTest, SpinIsATurn) {
     EXPECT_EQ(Game.CurrPiece, Layout("6./6./66"));
     EXPECT_EQ(Game.CurrRotation, 1);
     EXPECT_EQ(Screen.Log, (std::vector<std::string>{"Erase", "Draw"}));
+}
+
+// A corrupt kind or state is a fault of the program, reported with what was wrong, never a turn
+// into some layout or none.
+TEST(Turn, RefusesAKindOrStateThatCannotBe) {
+    const struct {
+        PieceKind Kind;
+        int Rotation;
+        const char* Named;
+    } cases[] = {
+        {PieceKind{0}, 0, "kind 0"},
+        {PieceKind{9}, 0, "kind 9"},
+        {PieceKind::J, 4, "J piece out of rotation state 4"},
+        {PieceKind::Z, -1, "Z piece out of rotation state -1"},
+    };
+    for (const auto& c : cases) {
+        try {
+            TurnedLayout(c.Kind, c.Rotation, PieceMatrix{});
+            ADD_FAILURE() << "no error for " << c.Named;
+        } catch (const std::out_of_range& error) {
+            EXPECT_NE(std::string(error.what()).find(c.Named), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_THROW(SpawnLayout(PieceKind{9}), std::out_of_range);
 }
 
 } // namespace
