@@ -1,0 +1,3 @@
+#include "score.h"
+
+std::int32_t Score = 0;

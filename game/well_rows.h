@@ -1,0 +1,10 @@
+#pragma once
+
+#include "well.h"
+
+// A row is full when all twelve cells hold ordinary bricks, of any mix; a face tile keeps it
+// from ever being full.
+bool IsFullRow(const WellGrid& well, int row);
+
+// Takes the row out: every row above moves down one, and an empty row comes in at the top.
+void RemoveRow(WellGrid& well, int row);
