@@ -1,11 +1,11 @@
 #pragma once
 
-#include "graphics.h"
-#include "pixel_buffer.h"
-
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "graphics.h"
+#include "pixel_buffer.h"
 
 class TBitmap;
 class TCanvas;
@@ -82,7 +82,12 @@ public:
 
 private:
     friend bool BitBlt(HDC, int, int, int, int, HDC, int, int, TRasterOp);
+    friend class TImageList;
+    // The part of a canvas rectangle that drawing may touch, in target pixels.
+    TRect Visible(const TRect& canvasRect) const;
     void Damaged(const TRect& targetRect);
+    // One line of text with its top-left at a canvas point, clipped to a target rectangle.
+    void DrawTextLine(TPoint topLeft, const std::string& text, const TRect& clip);
 
     TPixelBuffer& target_;
     TPoint origin_;
