@@ -30,7 +30,8 @@ void CheckHeaders(std::span<const std::byte> bytes, const std::string& what) {
     }
     if (pixelOffset < tableEnd || pixelOffset >= bytes.size()) {
         throw fault("the pixel data offset " + std::to_string(pixelOffset) +
-                    " lies outside the file's " + std::to_string(bytes.size()) + " bytes");
+                    " lies outside bytes " + std::to_string(tableEnd) + " to " +
+                    std::to_string(bytes.size()) + ", between the colour table and the end");
     }
     if (header.Uncompressed()) {
         const std::size_t rows = static_cast<std::size_t>(std::abs(header.Height));
