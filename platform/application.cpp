@@ -8,6 +8,10 @@
 
 namespace {
 
+constexpr std::string_view IconName = "MAINICON";
+// The largest of the icon's sizes: the desktop scales down more gracefully than up.
+constexpr int IconSize = 48;
+
 TApplication TheApplication;
 
 } // namespace
@@ -28,8 +32,16 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    if (backend_ == nullptr) {
-        Backend();
+    TBackend& backend = Backend();
+    bool hasIcon = true;
+    try {
+        FindResource(IconName, TResourceKind::Icon);
+    } catch (const EResourceError&) {
+        hasIcon = false;
+    }
+    // A missing icon is allowed; an icon that is there but broken is an error.
+    if (hasIcon) {
+        backend.SetApplicationIcon(LoadIconImage(IconName, IconSize));
     }
 }
 

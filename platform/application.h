@@ -21,7 +21,8 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Chooses the real window system unless a backend is installed already. Opens no window.
+    // Chooses the real window system unless a backend is installed already, and gives it the
+    // program's icon, the icon resource MAINICON, when the executable has one. Opens no window.
     void Initialize();
 
     const std::string& Title() const { return title_; }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "backend_events.h"
+#include "graphics/icon.h"
 #include "graphics/pixel_buffer.h"
 #include "system_time.h"
 
@@ -46,6 +47,8 @@ public:
 
     // Called before the first window opens; the title names the program to the desktop.
     virtual void SetApplicationTitle(std::string_view title) = 0;
+    // The picture the desktop shows for the program's windows.
+    virtual void SetApplicationIcon(const TIconImage& icon) = 0;
     virtual std::unique_ptr<TNativeWindow> OpenWindow(const TWindowSpec& spec) = 0;
 
     // The next event if one is waiting, without waiting for it.

@@ -247,8 +247,11 @@ private:
                 continue;
             }
             tokens_ = TLineLexer(line, line_).Tokens();
+            lastContent_ = line_;
             return true;
         }
+        // What is missing at the end is reported where the text last said something.
+        line_ = lastContent_;
         return false;
     }
 
@@ -265,7 +268,7 @@ private:
     }
     void ExpectEnd(std::size_t at) const {
         if (At(at).Kind != TToken::TKind::End) {
-            Fail("unexpected " + Shown(At(at)) + " at the end of the line");
+            Fail("expected the end of the line, found " + Shown(At(at)));
         }
     }
 
@@ -387,6 +390,7 @@ private:
     std::vector<std::string_view> lines_;
     std::size_t next_ = 0;
     int line_ = 0;
+    int lastContent_ = 1;
     std::vector<TToken> tokens_;
     std::size_t objects_ = 0;
 };

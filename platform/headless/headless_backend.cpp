@@ -50,6 +50,7 @@ std::optional<TBackendEvent> THeadlessBackend::WaitEvent(std::optional<std::uint
         throw std::logic_error(
             "the loop waits for input with no timer running and nothing queued: it would hang");
     }
+    waits_.push_back(*timeoutMs);
     now_ += *timeoutMs;
     return std::nullopt;
 }

@@ -36,6 +36,7 @@ public:
     std::uint64_t Milliseconds() override { return now_; }
     TSystemTime UtcTimeOfDay() override;
     void SetApplicationTitle(std::string_view title) override { title_ = title; }
+    void SetApplicationIcon(const TIconImage& icon) override { icon_ = icon; }
     std::unique_ptr<TNativeWindow> OpenWindow(const TWindowSpec& spec) override;
     std::optional<TBackendEvent> PollEvent() override;
     // Throws std::logic_error when asked to wait with nothing queued and no timeout: the loop
@@ -49,12 +50,17 @@ public:
     void Post(const TBackendEvent& event) { queue_.push_back(event); }
 
     const std::string& Title() const { return title_; }
+    const TIconImage& Icon() const { return icon_; }
     int WindowsOpened() const { return windowsOpened_; }
+    // How long the loop asked to sleep each time it waited, in order.
+    const std::vector<std::uint64_t>& Waits() const { return waits_; }
 
 private:
     std::uint64_t now_ = 0;
     std::int64_t timeOfDayOffset_ = 0;
     std::string title_;
+    TIconImage icon_;
     std::deque<TBackendEvent> queue_;
     int windowsOpened_ = 0;
+    std::vector<std::uint64_t> waits_;
 };

@@ -13,7 +13,7 @@
 class TSdlBackend::TTrackedWindow : public TSdlWindow {
 public:
     TTrackedWindow(TSdlBackend& backend, const TWindowSpec& spec)
-        : TSdlWindow(spec, nullptr), backend_(backend), id_(Id()) {
+        : TSdlWindow(spec, backend.iconSurface_), backend_(backend), id_(Id()) {
         backend_.windows_[id_] = this;
     }
     ~TTrackedWindow() override { backend_.windows_.erase(id_); }
@@ -24,6 +24,7 @@ private:
 };
 
 TSdlBackend::~TSdlBackend() {
+    SDL_FreeSurface(iconSurface_);
     if (videoStarted_) {
         SDL_Quit();
     }
@@ -43,6 +44,22 @@ TSystemTime TSdlBackend::UtcTimeOfDay() {
     return TSystemTime{
         static_cast<WORD>(time.hours().count()), static_cast<WORD>(time.minutes().count()),
         static_cast<WORD>(time.seconds().count()), static_cast<WORD>(time.subseconds().count())};
+}
+
+void TSdlBackend::SetApplicationIcon(const TIconImage& icon) {
+    SDL_FreeSurface(iconSurface_);
+    iconSurface_ = nullptr;
+    icon_ = icon;
+    if (icon_.Pixels.empty()) {
+        return;
+    }
+    iconSurface_ =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon_.Pixels.data(), icon_.Width, icon_.Height, 32,
+                                           icon_.Width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (iconSurface_ == nullptr) {
+        throw std::runtime_error(std::string("cannot make the application icon: ") +
+                                 SDL_GetError());
+    }
 }
 
 void TSdlBackend::StartVideo() {

@@ -21,6 +21,7 @@ public:
     std::uint64_t Milliseconds() override;
     TSystemTime UtcTimeOfDay() override;
     void SetApplicationTitle(std::string_view title) override { title_ = title; }
+    void SetApplicationIcon(const TIconImage& icon) override;
     std::unique_ptr<TNativeWindow> OpenWindow(const TWindowSpec& spec) override;
     std::optional<TBackendEvent> PollEvent() override;
     std::optional<TBackendEvent> WaitEvent(std::optional<std::uint64_t> timeoutMs) override;
@@ -33,6 +34,9 @@ private:
     TNativeWindow* WindowOf(Uint32 id) const;
 
     std::string title_;
+    // The icon's pixels, and the SDL surface that lends them to each window.
+    TIconImage icon_;
+    SDL_Surface* iconSurface_ = nullptr;
     bool videoStarted_ = false;
     std::map<Uint32, TNativeWindow*> windows_;
 };
