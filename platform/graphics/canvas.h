@@ -62,8 +62,8 @@ public:
 
     // All coordinates below are canvas coordinates: relative to the origin.
     void FillRect(const TRect& rect);
-    // The outline in the pen (Pen.Width pixels, inside the rectangle), the inside filled with
-    // the brush.
+    // The outline in the pen (Pen.Width pixels, at least one, inside the rectangle), the inside
+    // filled with the brush.
     void Rectangle(int left, int top, int right, int bottom);
     // An opaque copy of the whole bitmap with its top-left pixel at (x, y).
     void Draw(int x, int y, const TBitmap& bitmap);

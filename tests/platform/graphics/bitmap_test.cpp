@@ -28,6 +28,7 @@ TEST(TBitmap, LoadsAResourceAtItsStoredSizeWithEveryColourExact) {
     };
     const Case cases[] = {
         {"INDEXED", SamplePicture(7, 5, 17)},
+        {"INDEXED_FULL", SamplePicture(256, 2, 256)},
         {"INDEXED_TOP_DOWN", SamplePicture(7, 5, 17)},
         {"TRUE_COLOUR", SamplePicture(5, 3, 9)},
     };
