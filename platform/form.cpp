@@ -24,28 +24,30 @@ void TForm::SetCaption(std::string caption) {
 }
 
 void TForm::SetClientWidth(int width) {
-    if (width == framebuffer_.Width()) {
-        return;
-    }
-    if (window_) {
-        throw std::logic_error("the window '" + Name + "' is shown and cannot change its size");
-    }
-    framebuffer_.Resize(width, framebuffer_.Height());
-    canvas_.SetClipRect(framebuffer_.Bounds());
-    for (TControl* control : controls_) {
-        control->FramebufferResized();
-    }
+    Resize(width, clientHeight_);
 }
 
 void TForm::SetClientHeight(int height) {
-    if (height == framebuffer_.Height()) {
+    Resize(clientWidth_, height);
+}
+
+void TForm::Resize(int width, int height) {
+    if (width == clientWidth_ && height == clientHeight_) {
         return;
     }
     if (window_) {
         throw std::logic_error("the window '" + Name + "' is shown and cannot change its size");
     }
-    framebuffer_.Resize(framebuffer_.Width(), height);
-    canvas_.SetClipRect(framebuffer_.Bounds());
+    if (width < 0 || height < 0) {
+        throw std::invalid_argument("the window '" + Name + "' cannot be " + std::to_string(width) +
+                                    " x " + std::to_string(height));
+    }
+    clientWidth_ = width;
+    clientHeight_ = height;
+    if (width > 0 && height > 0) {
+        framebuffer_.Resize(width, height);
+    }
+    canvas_.SetClipRect(ClientRect());
     for (TControl* control : controls_) {
         control->FramebufferResized();
     }
@@ -65,7 +67,7 @@ void TForm::Show() {
     if (window_) {
         return;
     }
-    if (framebuffer_.Bounds().IsEmpty()) {
+    if (ClientRect().IsEmpty()) {
         throw std::logic_error("the window '" + Name + "' has no client size to show");
     }
     TWindowSpec spec;

@@ -36,13 +36,13 @@ public:
     int Top() const { return top_; }
     void SetTop(int top) { top_ = top; }
 
-    int ClientWidth() const { return framebuffer_.Width(); }
-    int ClientHeight() const { return framebuffer_.Height(); }
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
     // The window has a fixed size, so the client size can only change before it is shown;
     // later it throws std::logic_error.
     void SetClientWidth(int width);
     void SetClientHeight(int height);
-    TRect ClientRect() const { return framebuffer_.Bounds(); }
+    TRect ClientRect() const { return TRect{0, 0, clientWidth_, clientHeight_}; }
 
     TColor Color() const { return color_; }
     void SetColor(TColor color);
@@ -94,6 +94,7 @@ private:
     void AddControl(TControl* control) { controls_.push_back(control); }
     void RemoveControl(TControl* control);
     void Damaged(const TRect& rect);
+    void Resize(int width, int height);
     void Paint(const TRect& rect);
     TControl* ControlAt(TPoint position) const;
 
@@ -105,6 +106,9 @@ private:
     TColor color_ = clBtnFace;
     TFont font_;
 
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    // Stays empty until both sides of the client area are known.
     TPixelBuffer framebuffer_;
     TCanvas canvas_;
     std::vector<TControl*> controls_;

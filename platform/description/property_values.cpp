@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "../graphics/font_choice.h"
+#include "../graphics/resources.h"
+
 namespace {
 
 struct TNamedColour {
@@ -120,8 +123,12 @@ TFontStyles FontStylesValue(const TDescriptionProperty& property) {
 bool SetFontProperty(TFont& font, const TDescriptionProperty& property) {
     if (property.Name == "Font.Name") {
         font.Name = StringValue(property);
-        if (font.Name.empty()) {
-            throw TReadFailure{property.Line, "'Font.Name' needs the name of a font"};
+        // A font the program cannot draw is refused here, where the line is known, rather than
+        // when the window first paints.
+        try {
+            ChooseFont(font);
+        } catch (const EResourceError& error) {
+            throw TReadFailure{property.Line, "'Font.Name': " + std::string(error.what())};
         }
     } else if (property.Name == "Font.Height") {
         font.Height = IntegerValue(property, -500, 500);

@@ -267,6 +267,9 @@ const TBadDescription BadDescriptions[] = {
      "'taMiddle'"},
     {"unknown colour", Small("", "    Font.Color = clPink\n"),
      "TTESTFORM:4: 'Font.Color' needs a colour name such as clBtnFace or clBlack, not 'clPink'"},
+    {"font the program cannot draw", Small("", "    Font.Name = 'Comic'\n"),
+     "TTESTFORM:4: 'Font.Name': there is no font named 'Comic': the program carries only 'MS "
+     "Sans Serif' (drawn in Liberation Sans) and 'Liberation Sans'"},
     {"unknown font style", Small("", "    Font.Style = [fsBold, fsUnderline]\n"),
      "TTESTFORM:4: 'Font.Style' takes fsBold and fsItalic, not 'fsUnderline'"},
     {"style not a set", Small("", "    Font.Style = fsBold\n"),
