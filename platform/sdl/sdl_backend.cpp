@@ -74,7 +74,9 @@ void TSdlBackend::StartVideo() {
     // The window surface through OpenGL costs a software renderer, threads and a hundred
     // megabytes; the plain framebuffer is all a window of 2D pixels needs.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // A small desktop game has no business keeping the screen awake.
+    // A window on the desktop, not a full-screen game: the compositor keeps its say...
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // ...and a small desktop game has no business keeping the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot reach the window system: ") + SDL_GetError());

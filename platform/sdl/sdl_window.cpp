@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "x11_dialog_frame.h"
+
 TSdlWindow::TSdlWindow(const TWindowSpec& spec, SDL_Surface* icon) {
     const bool centred = spec.Position == poScreenCenter;
     const int x = centred ? SDL_WINDOWPOS_CENTERED : spec.Left;
@@ -18,6 +20,9 @@ TSdlWindow::TSdlWindow(const TWindowSpec& spec, SDL_Surface* icon) {
     }
     if (icon != nullptr) {
         SDL_SetWindowIcon(window_, icon);
+    }
+    if (spec.BorderStyle == bsDialog) {
+        AskForDialogFrame(window_);
     }
     SDL_ShowWindow(window_);
 }

@@ -34,12 +34,15 @@ y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
 [ "$x" -eq $(((screen_width - 120) / 2)) ] && [ "$y" -eq $(((screen_height - 90) / 2)) ] ||
     fail "the window is not centred on the $screen screen: it is at $x,$y"
 
-props=$(xprop -id "$window" WM_NAME WM_CLASS WM_NORMAL_HINTS)
+props=$(xprop -id "$window" WM_NAME WM_CLASS WM_NORMAL_HINTS _MOTIF_WM_HINTS)
 grep -q 'WM_NAME(.*) = "Probe Window"' <<<"$props" || fail "caption: $props"
 grep -q 'WM_CLASS(STRING) = .*"Crumlet Probe"' <<<"$props" || fail "window class: $props"
 grep -q 'program specified minimum size: 120 by 90' <<<"$props" &&
     grep -q 'program specified maximum size: 120 by 90' <<<"$props" ||
     fail "the window can be resized: $props"
+# A dialog frame: move and close only (functions 0x24), border, title and menu (0x1a).
+grep -q '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a, 0x0, 0x0' <<<"$props" ||
+    fail "the window does not ask for a dialog frame: $props"
 
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers Left shift+Down alt+space
