@@ -1,4 +1,10 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "headless_fixture.h"
 #include "platform/bevel.h"
@@ -130,6 +136,23 @@ TEST_F(DecorationTest, ALabelPaintsTheFormColourBehindItsAlignedText) {
     }
     EXPECT_GT(leftmostInk, 60) << "right-justified text starts on the left";
     EXPECT_LT(leftmostInk, 100);
+}
+
+// The picture a person looks at when an end-to-end test fails: a PNG of the whole client area.
+TEST_F(DecorationTest, TheFramebufferCanBeSavedAsAPng) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("crumlet-framebuffer-" + std::to_string(getpid()) + ".png");
+    Session.SavePng(file.string());
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+
+    ASSERT_GT(bytes.size(), 24u);
+    EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    // The header chunk's width and height, big-endian.
+    EXPECT_EQ(bytes.substr(16, 8), std::string("\0\0\0\x64\0\0\0\x3c", 8));
+    const std::filesystem::path nowhere = file.parent_path() / "crumlet-no-such-folder" / "x.png";
+    EXPECT_THROW(Session.SavePng(nowhere.string()), std::runtime_error);
 }
 
 } // namespace
