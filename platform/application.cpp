@@ -71,9 +71,15 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
 }
 
 void TApplication::Run() {
-    ShowMainForm();
-    while (!terminated_) {
-        HandleMessage();
+    try {
+        ShowMainForm();
+        while (!terminated_) {
+            HandleMessage();
+        }
+    } catch (...) {
+        // A handler's error ends the program; its windows still close and hear of it first.
+        Shutdown();
+        throw;
     }
     Shutdown();
 }

@@ -41,7 +41,8 @@ public:
     TForm* MainForm() const { return mainForm_; }
 
     // Shows the main form and delivers messages until it is closed; then frees every form,
-    // raising OnDestroy, and lets the window system go.
+    // raising OnDestroy, and lets the window system go. An exception from a handler ends the
+    // loop the same way and then goes on to the caller.
     void Run();
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }

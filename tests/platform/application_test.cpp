@@ -145,6 +145,17 @@ TEST_F(ApplicationTest, AHandlerThatClosesItsOwnMainWindowIsSurvived) {
                            "destroy MainForm"}));
 }
 
+TEST_F(ApplicationTest, AnErrorInAHandlerEndsRunClosingEveryWindowFirst) {
+    MainForm->DuringKey = [] {
+        throw std::runtime_error("the handler failed");
+    };
+    Application->ShowMainForm();
+    Session.Backend().Post(TKeyDownEvent{MainForm->Window(), VK_DOWN, {}, false});
+    EXPECT_THROW(Application->Run(), std::runtime_error);
+    EXPECT_EQ(Events, (Log{"create MainForm", "create SideForm", "key 40", "destroy SideForm",
+                           "destroy MainForm"}));
+}
+
 TEST_F(ApplicationTest, AnotherWindowThatClosesItselfIsHiddenAndHearsNoMore) {
     Session.Start();
     SideForm->Show();

@@ -19,8 +19,13 @@ std::string Slurp(const std::filesystem::path& file) {
 // window through painting, again: each either reads or is refused with its error.
 TEST(FuzzCorpus, ReplaysThroughTheReaderWithoutFault) {
     const std::map<std::string, bool> seeds = {
-        {"every_property.form", true}, {"plain.form", true},   {"crlf_and_comments.form", true},
-        {"broken_string.form", false}, {"nested.form", false},
+        {"every_property.form", true},
+        {"plain.form", true},
+        {"crlf_and_comments.form", true},
+        {"broken_string.form", false},
+        {"nested.form", false},
+        // Once refused only when its label painted, which threw out of the loop.
+        {"font_name_unknown.form", false},
     };
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(CRUMLET_FUZZ_CORPUS)) {
