@@ -21,7 +21,6 @@ public:
     }
 
     constexpr bool Contains(TShiftStateFlag flag) const { return (bits_ & flag) != 0; }
-    constexpr bool Empty() const { return bits_ == 0; }
     constexpr TShiftState operator|(TShiftStateFlag flag) const {
         TShiftState with = *this;
         with.bits_ |= flag;

@@ -10,7 +10,6 @@ class TRegion {
 public:
     void Add(const TRect& rect);
     bool Empty() const { return rects_.empty(); }
-    const std::vector<TRect>& Rects() const { return rects_; }
     // The rectangles, leaving the region empty.
     std::vector<TRect> Take();
 

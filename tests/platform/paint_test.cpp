@@ -195,6 +195,16 @@ TEST_F(PaintTest, DrawingFromAHandlerIsClippedAndOnlyItsRectangleIsPresented) {
     EXPECT_EQ(rects.back(), (TRect{10, 10, 14, 14}));
 }
 
+TEST_F(PaintTest, AControlFreedEarlyLeavesItsFormAndItsPaintOrder) {
+    Session.Start();
+    delete Form->Over;
+    Form->Over = nullptr;
+    EXPECT_EQ(Form->Controls().size(), 3u);
+    EXPECT_EQ(Form->Components().size(), 3u);
+    Session.Expose(Form->ClientRect());
+    EXPECT_EQ(Session.Pixel(27, 12), Green);
+}
+
 TEST_F(PaintTest, AnExposeRepaintsWhatWasExposed) {
     Session.Start();
     Scribble(12, 12);

@@ -153,6 +153,8 @@ TEST_F(ReadDescriptionTest, SetsEveryKindOfPropertyAndBindsByName) {
     EXPECT_EQ(form->Controls()[2], form->Box);
     EXPECT_EQ(form->Controls()[4], form->Bold);
     EXPECT_EQ(form->Tick->Owner(), form);
+    ASSERT_EQ(form->Components().size(), 6u);
+    EXPECT_EQ(form->Components()[5], form->Tick);
 }
 
 TEST_F(ReadDescriptionTest, LabelFollowsTheFormFontUntilItSetsAFontPropertyOfItsOwn) {
@@ -361,6 +363,8 @@ TEST_F(ReadDescriptionTest, RefusesDescriptionsBeyondTheLimits) {
         } catch (const EDescriptionError& error) {
             EXPECT_EQ(std::string(error.what()), message);
             EXPECT_EQ(error.Description(), "TTESTFORM");
+            EXPECT_EQ("TTESTFORM:" + std::to_string(error.Line()) + ":",
+                      message.substr(0, message.find(':', 10) + 1));
         }
     }
 }
