@@ -1,9 +1,22 @@
 #include "control.h"
 
+#include <stdexcept>
+
 #include "form.h"
 
+namespace {
+
+TPixelBuffer& FramebufferOf(TForm* parent) {
+    if (parent == nullptr) {
+        throw std::invalid_argument("a control needs the form it stands on");
+    }
+    return parent->Framebuffer();
+}
+
+} // namespace
+
 TControl::TControl(TForm* parent)
-    : TComponent(parent), parent_(parent), canvas_(parent->Framebuffer()) {
+    : TComponent(parent), parent_(parent), canvas_(FramebufferOf(parent)) {
     canvas_.SetDamageListener([this](const TRect& damaged) { parent_->Damaged(damaged); });
     parent_->AddControl(this);
     AimCanvas(bounds_);
