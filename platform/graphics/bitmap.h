@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "canvas.h"
 #include "pixel_buffer.h"
-
-#include <string_view>
 
 // Stands for the program's own module: resources are looked up in the executable itself.
 struct THInstance {};

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "graphics.h"
-#include "pixel_buffer.h"
-
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "graphics.h"
+#include "pixel_buffer.h"
 
 class TBitmap;
 class TCanvas;
@@ -62,8 +62,8 @@ public:
 
     // All coordinates below are canvas coordinates: relative to the origin.
     void FillRect(const TRect& rect);
-    // The outline in the pen (Pen.Width pixels, inside the rectangle), the inside filled with
-    // the brush.
+    // The outline in the pen (Pen.Width pixels, at least one, inside the rectangle), the inside
+    // filled with the brush.
     void Rectangle(int left, int top, int right, int bottom);
     // An opaque copy of the whole bitmap with its top-left pixel at (x, y).
     void Draw(int x, int y, const TBitmap& bitmap);
@@ -82,7 +82,12 @@ public:
 
 private:
     friend bool BitBlt(HDC, int, int, int, int, HDC, int, int, TRasterOp);
+    friend class TImageList;
+    // The part of a canvas rectangle that drawing may touch, in target pixels.
+    TRect Visible(const TRect& canvasRect) const;
     void Damaged(const TRect& targetRect);
+    // One line of text with its top-left at a canvas point, clipped to a target rectangle.
+    void DrawTextLine(TPoint topLeft, const std::string& text, const TRect& clip);
 
     TPixelBuffer& target_;
     TPoint origin_;

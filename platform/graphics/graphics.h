@@ -13,7 +13,9 @@ struct TColor {
     friend constexpr bool operator==(TColor, TColor) = default;
 };
 
-constexpr TColor RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return TColor{r, g, b}; }
+constexpr TColor RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return TColor{r, g, b};
+}
 
 // The named colours that window descriptions and the game use. The system colours are fixed:
 // the game was laid out for one classic look and does not follow a desktop theme.

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "bitmap.h"
-#include "canvas.h"
-
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "bitmap.h"
+#include "canvas.h"
 
 // Images of one size, each with a one-bit mask, drawn transparently through the mask.
 class TImageList {
@@ -31,10 +32,16 @@ public:
 private:
     TImageList(int width, int height) : width_(width), height_(height) {}
 
+    // Keep holds, per pixel, the bits of the canvas pixel that survive drawing: all of them
+    // where the image is transparent, none where it is opaque. Transparent colours are black,
+    // so drawing a pixel is (canvas & keep) | colour, without a branch.
     struct Image {
-        TPixelBuffer Colour;
-        std::vector<bool> Mask;
+        std::vector<std::uint32_t> Colour;
+        std::vector<std::uint32_t> Keep;
     };
+
+    const Image& At(int index) const;
+    std::size_t PixelAt(int x, int y) const;
 
     int width_;
     int height_;

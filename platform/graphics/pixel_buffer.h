@@ -1,9 +1,9 @@
 #pragma once
 
-#include "graphics.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "graphics.h"
 
 // A block of 24-bit colour pixels, one 0x00RRGGBB word each, rows top to bottom. Bitmaps and
 // window framebuffers both keep their pixels in one of these; a canvas draws into it.
@@ -23,9 +23,7 @@ public:
     void SetPixel(int x, int y, TColor colour);
 
     std::uint32_t* Row(int y) { return &pixels_[static_cast<std::size_t>(y) * width_]; }
-    const std::uint32_t* Row(int y) const {
-        return &pixels_[static_cast<std::size_t>(y) * width_];
-    }
+    const std::uint32_t* Row(int y) const { return &pixels_[static_cast<std::size_t>(y) * width_]; }
 
     static constexpr std::uint32_t Pack(TColor c) {
         return (std::uint32_t{c.R} << 16) | (std::uint32_t{c.G} << 8) | c.B;

@@ -4,7 +4,7 @@
 # To build the game.
 CRUMLET_BUILD_PACKAGES=(
     cmake g++ make pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev
     fonts-liberation
 )
 
@@ -14,6 +14,12 @@ CRUMLET_TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
     xvfb xauth x11-utils xdotool
+)
+
+# To build and run the window-description fuzzer by hand (not part of the test command).
+CRUMLET_FUZZ_PACKAGES=(
+    "${CRUMLET_BUILD_PACKAGES[@]}"
+    clang-14 libclang-rt-14-dev
 )
 
 crumlet_missing_packages() {

@@ -1,0 +1,131 @@
+# Embeds files into an executable as named resources that FindResource looks up at run time.
+#
+#   crumlet_add_resources(<target> [<KIND> <NAME> <file>]...)
+#
+# KIND is BITMAP, ICON, FORM or FONT; NAME is what the program looks the file up by. Relative
+# files are taken from the calling directory. The two faces of the default font are always
+# added, so every program can draw text without a font installed. Call it once per target.
+#
+# The files travel through the assembler's .incbin into one generated source file, which is
+# rebuilt only when one of the embedded files (or the list) changes.
+
+include_guard(GLOBAL)
+
+set(_crumlet_font_dirs /usr/share/fonts /usr/local/share/fonts)
+set(_crumlet_font_suffixes truetype/liberation truetype/liberation2 liberation liberation-sans)
+find_file(CRUMLET_FONT_SANS LiberationSans-Regular.ttf
+          PATHS ${_crumlet_font_dirs} PATH_SUFFIXES ${_crumlet_font_suffixes} NO_DEFAULT_PATH
+          DOC "Liberation Sans Regular, embedded into every program as its default font")
+find_file(CRUMLET_FONT_SANS_BOLD LiberationSans-Bold.ttf
+          PATHS ${_crumlet_font_dirs} PATH_SUFFIXES ${_crumlet_font_suffixes} NO_DEFAULT_PATH
+          DOC "Liberation Sans Bold, embedded into every program as its bold font")
+if(NOT CRUMLET_FONT_SANS OR NOT CRUMLET_FONT_SANS_BOLD)
+    message(FATAL_ERROR
+        "Liberation Sans (LiberationSans-Regular.ttf and LiberationSans-Bold.ttf) was not found "
+        "under ${_crumlet_font_dirs}. Install the Debian package fonts-liberation, or set "
+        "CRUMLET_FONT_SANS and CRUMLET_FONT_SANS_BOLD to the two files.")
+endif()
+
+function(crumlet_add_resources target)
+    if(NOT TARGET ${target})
+        message(FATAL_ERROR "crumlet_add_resources: there is no target '${target}'")
+    endif()
+    get_target_property(already ${target} CRUMLET_RESOURCES_ADDED)
+    if(already)
+        message(FATAL_ERROR "crumlet_add_resources: '${target}' already has its resources; "
+                            "list them all in one call")
+    endif()
+    set_target_properties(${target} PROPERTIES CRUMLET_RESOURCES_ADDED TRUE)
+
+    set(entries ${ARGN} FONT LIBERATION_SANS "${CRUMLET_FONT_SANS}"
+                        FONT LIBERATION_SANS_BOLD "${CRUMLET_FONT_SANS_BOLD}")
+    list(LENGTH entries count)
+    math(EXPR remainder "${count} % 3")
+    if(NOT remainder EQUAL 0)
+        message(FATAL_ERROR "crumlet_add_resources(${target}): give each resource as "
+                            "<KIND> <NAME> <file>; the list '${ARGN}' does not divide into those")
+    endif()
+
+    set(assembly "")
+    set(declarations "")
+    set(table "")
+    set(files "")
+    set(seen "")
+    set(index 0)
+    while(entries)
+        list(POP_FRONT entries kind name file)
+        if(kind STREQUAL "BITMAP")
+            set(kindValue Bitmap)
+        elseif(kind STREQUAL "ICON")
+            set(kindValue Icon)
+        elseif(kind STREQUAL "FORM")
+            set(kindValue Form)
+        elseif(kind STREQUAL "FONT")
+            set(kindValue Font)
+        else()
+            message(FATAL_ERROR "crumlet_add_resources(${target}): '${kind}' (for '${name}') "
+                                "is not a resource kind; use BITMAP, ICON, FORM or FONT")
+        endif()
+        if(NOT name MATCHES "^[A-Za-z0-9_]+$")
+            message(FATAL_ERROR "crumlet_add_resources(${target}): the resource name '${name}' "
+                                "may hold only letters, digits and underscores")
+        endif()
+        if("${kind}:${name}" IN_LIST seen)
+            message(FATAL_ERROR "crumlet_add_resources(${target}): the ${kind} resource "
+                                "'${name}' is listed twice")
+        endif()
+        list(APPEND seen "${kind}:${name}")
+        cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+                   NORMALIZE OUTPUT_VARIABLE path)
+        if(path MATCHES "[\"\n]" OR path MATCHES "\\\\")
+            message(FATAL_ERROR "crumlet_add_resources(${target}): the file '${path}' has a "
+                                "quote, backslash or line break in its path, which the "
+                                "assembler cannot take")
+        endif()
+        list(APPEND files "${path}")
+
+        set(symbol "crumlet_resource_${index}")
+        string(APPEND assembly
+            "    .balign 16\n"
+            "    .type ${symbol}, @object\n"
+            "${symbol}:\n"
+            "    .incbin \"${path}\"\n"
+            "${symbol}_end:\n"
+            "    .size ${symbol}, ${symbol}_end - ${symbol}\n"
+            "    .balign 8\n"
+            "${symbol}_size:\n"
+            "    .quad ${symbol}_end - ${symbol}\n")
+        string(APPEND declarations
+            "extern \"C\" const std::byte ${symbol}[];\n"
+            "extern \"C\" const std::uint64_t ${symbol}_size;\n")
+        string(APPEND table
+            "        {\"${name}\", TResourceKind::${kindValue}, {${symbol}, ${symbol}_size}},\n")
+        math(EXPR index "${index} + 1")
+    endwhile()
+
+    set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp")
+    file(GENERATE OUTPUT "${source}" CONTENT
+"// Generated by crumlet_add_resources for ${target}; edit the CMake call, not this file.
+#include \"platform/graphics/embedded_resources.h\"
+
+#include <cstdint>
+
+asm(R\"crumlet(
+    .pushsection .rodata.crumlet_resources, \"a\", @progbits
+${assembly}    .popsection
+)crumlet\");
+
+${declarations}
+std::span<const TEmbeddedResource> EmbeddedResources() {
+    static const TEmbeddedResource resources[] = {
+${table}    };
+    return resources;
+}
+")
+    set(root "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/..")
+    cmake_path(NORMAL_PATH root)
+    target_sources(${target} PRIVATE "${source}")
+    set_source_files_properties("${source}" TARGET_DIRECTORY ${target}
+                                PROPERTIES OBJECT_DEPENDS "${files}")
+    target_include_directories(${target} PRIVATE "${root}")
+endfunction()

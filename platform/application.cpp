@@ -1,0 +1,205 @@
+#include "application.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "sdl/sdl_backend.h"
+#include "timer.h"
+
+namespace {
+
+constexpr std::string_view IconName = "MAINICON";
+// The largest of the icon's sizes: the desktop scales down more gracefully than up.
+constexpr int IconSize = 48;
+
+TApplication TheApplication;
+
+} // namespace
+
+TApplication* Application = &TheApplication;
+
+std::string DescriptionNameOf(std::string_view className) {
+    std::string name(className);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return name;
+}
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() {
+    Shutdown();
+}
+
+void TApplication::Initialize() {
+    TBackend& backend = Backend();
+    bool hasIcon = true;
+    try {
+        FindResource(IconName, TResourceKind::Icon);
+    } catch (const EResourceError&) {
+        hasIcon = false;
+    }
+    // A missing icon is allowed; an icon that is there but broken is an error.
+    if (hasIcon) {
+        backend.SetApplicationIcon(LoadIconImage(IconName, IconSize));
+    }
+}
+
+void TApplication::SetTitle(std::string title) {
+    title_ = std::move(title);
+    Backend().SetApplicationTitle(title_);
+}
+
+void TApplication::InstallBackend(TBackend& backend) {
+    ownBackend_.reset();
+    backend_ = &backend;
+}
+
+TBackend& TApplication::Backend() {
+    if (backend_ == nullptr) {
+        ownBackend_ = std::make_unique<TSdlBackend>();
+        backend_ = ownBackend_.get();
+    }
+    return *backend_;
+}
+
+void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
+    if (mainForm_ == nullptr) {
+        mainForm_ = form.get();
+    }
+    forms_.push_back(std::move(form));
+}
+
+void TApplication::Run() {
+    try {
+        ShowMainForm();
+        while (!terminated_) {
+            HandleMessage();
+        }
+    } catch (...) {
+        // A handler's error ends the program; its windows still close and hear of it first.
+        Shutdown();
+        throw;
+    }
+    Shutdown();
+}
+
+void TApplication::ShowMainForm() {
+    if (mainForm_ == nullptr) {
+        throw std::logic_error("the application has no form to show; create one first");
+    }
+    mainForm_->Show();
+}
+
+void TApplication::ProcessMessages() {
+    while (!terminated_) {
+        if (std::optional<TBackendEvent> event = Backend().PollEvent()) {
+            Dispatch(*event);
+            PresentChanges();
+            continue;
+        }
+        if (PaintInvalid()) {
+            PresentChanges();
+            continue;
+        }
+        if (TTimer* timer = timers_.TakeDue(Milliseconds())) {
+            timer->Tick();
+            PresentChanges();
+            continue;
+        }
+        return;
+    }
+}
+
+void TApplication::HandleMessage() {
+    ProcessMessages();
+    if (terminated_) {
+        return;
+    }
+    std::optional<std::uint64_t> timeout;
+    if (std::optional<std::uint64_t> due = timers_.NextDue()) {
+        const std::uint64_t now = Milliseconds();
+        timeout = *due > now ? *due - now : 0;
+    }
+    if (std::optional<TBackendEvent> event = Backend().WaitEvent(timeout)) {
+        Dispatch(*event);
+        PresentChanges();
+    }
+    ProcessMessages();
+}
+
+void TApplication::Shutdown() {
+    // Forms are freed last made first, and each hears of it while it is still whole.
+    while (!forms_.empty()) {
+        std::unique_ptr<TForm> form = std::move(forms_.back());
+        forms_.pop_back();
+        form->DoDestroy();
+    }
+    mainForm_ = nullptr;
+    terminated_ = false;
+    timers_.Clear();
+    title_.clear();
+    backend_ = nullptr;
+    ownBackend_.reset();
+}
+
+void TApplication::Dispatch(const TBackendEvent& event) {
+    struct TDispatcher {
+        TApplication& App;
+
+        void operator()(const TKeyDownEvent& key) const {
+            if (TForm* form = App.FormOf(key.Window)) {
+                form->KeyDown(key.Key, key.Shift);
+            }
+        }
+        void operator()(const TMouseDownEvent& press) const {
+            if (TForm* form = App.FormOf(press.Window)) {
+                form->MouseDown(press.Button, press.Position, press.DoubleClick);
+            }
+        }
+        void operator()(const TMouseUpEvent& release) const {
+            if (TForm* form = App.FormOf(release.Window)) {
+                form->MouseUp(release.Button, release.Position);
+            }
+        }
+        void operator()(const TCloseEvent& close) const {
+            if (TForm* form = App.FormOf(close.Window)) {
+                form->Close();
+            }
+        }
+        void operator()(const TExposeEvent& expose) const {
+            if (TForm* form = App.FormOf(expose.Window)) {
+                form->Invalidate(expose.Area);
+            }
+        }
+        void operator()(const TQuitEvent&) const { App.Terminate(); }
+    };
+    std::visit(TDispatcher{*this}, event);
+}
+
+TForm* TApplication::FormOf(const TNativeWindow* window) const {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    for (const std::unique_ptr<TForm>& form : forms_) {
+        if (form->Window() == window) {
+            return form.get();
+        }
+    }
+    return nullptr;
+}
+
+// By index: a paint handler may create a form, which grows the list under the loop.
+void TApplication::PresentChanges() {
+    for (std::size_t i = 0; i < forms_.size(); ++i) {
+        forms_[i]->PresentChanges();
+    }
+}
+
+bool TApplication::PaintInvalid() {
+    bool painted = false;
+    for (std::size_t i = 0; i < forms_.size(); ++i) {
+        painted = forms_[i]->PaintInvalid() || painted;
+    }
+    return painted;
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend.h"
+#include "description/read_description.h"
+#include "form.h"
+#include "graphics/resources.h"
+#include "timer_schedule.h"
+
+// The program's one application: it owns the forms, runs the message loop and holds the
+// backend that stands for the window system.
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Chooses the real window system unless a backend is installed already, and gives it the
+    // program's icon, the icon resource MAINICON, when the executable has one. Opens no window.
+    void Initialize();
+
+    const std::string& Title() const { return title_; }
+    // The name the desktop knows the program by (its task bar entry, its window class).
+    void SetTitle(std::string title);
+
+    // Makes a form of the class and reads it from the window description named after the class
+    // in capitals (TFormHelp reads TFORMHELP), storing it in reference before its OnCreate
+    // runs. The first form made becomes the main form.
+    template <class TFormClass>
+    void CreateForm(TFormClass*& reference);
+    // The same from description text at hand; the name is what messages call it.
+    template <class TFormClass>
+    void CreateForm(TFormClass*& reference, std::string_view name, std::string_view text);
+
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main form and delivers messages until it is closed; then frees every form,
+    // raising OnDestroy, and lets the window system go. An exception from a handler ends the
+    // loop the same way and then goes on to the caller.
+    void Run();
+    void Terminate() { terminated_ = true; }
+    bool Terminated() const { return terminated_; }
+
+    // The steps of Run, for whoever drives the loop by hand (the headless session).
+    void ShowMainForm();
+    // Delivers every message that is due now, one at a time, without waiting: input first,
+    // then paint, then timer ticks; each handler's drawing is handed to the window system
+    // before the next message.
+    void ProcessMessages();
+    // Waits for the next input or the next due tick, then delivers what is due.
+    void HandleMessage();
+    // Frees every form, last made first, raising OnDestroy on each, and lets the backend go.
+    void Shutdown();
+
+    // A backend the caller keeps alive until Shutdown; replaces the real one.
+    void InstallBackend(TBackend& backend);
+    TBackend& Backend();
+    std::uint64_t Milliseconds() { return Backend().Milliseconds(); }
+    TTimerSchedule& Timers() { return timers_; }
+
+private:
+    void AdoptForm(std::unique_ptr<TForm> form);
+    void ShowIcon();
+    void Dispatch(const TBackendEvent& event);
+    TForm* FormOf(const TNativeWindow* window) const;
+    void PresentChanges();
+    bool PaintInvalid();
+
+    std::string title_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+    TTimerSchedule timers_;
+    std::unique_ptr<TBackend> ownBackend_;
+    TBackend* backend_ = nullptr;
+};
+
+extern TApplication* Application;
+
+// The resource name of a form class: its name in capitals.
+std::string DescriptionNameOf(std::string_view className);
+
+template <class TFormClass>
+void TApplication::CreateForm(TFormClass*& reference) {
+    const std::string name = DescriptionNameOf(TFormClass::Bindings().ClassName());
+    const std::span<const std::byte> bytes = FindResource(name, TResourceKind::Form);
+    CreateForm(reference, name,
+               std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+template <class TFormClass>
+void TApplication::CreateForm(TFormClass*& reference, std::string_view name,
+                              std::string_view text) {
+    auto form = std::make_unique<TFormClass>();
+    reference = form.get();
+    try {
+        ReadDescription(*form, TFormClass::Bindings(), name, text);
+        form->DoCreate();
+    } catch (...) {
+        reference = nullptr;
+        throw;
+    }
+    AdoptForm(std::move(form));
+}

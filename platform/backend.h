@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "backend_events.h"
+#include "graphics/icon.h"
+#include "graphics/pixel_buffer.h"
+#include "system_time.h"
+
+enum TFormBorderStyle { bsSingle, bsDialog };
+enum TPosition { poDesigned, poScreenCenter };
+
+// What a form asks of the window system when it is first shown.
+struct TWindowSpec {
+    std::string Caption;
+    int ClientWidth = 0;
+    int ClientHeight = 0;
+    TFormBorderStyle BorderStyle = bsSingle;
+    TPosition Position = poDesigned;
+    int Left = 0;
+    int Top = 0;
+};
+
+// A shown form's window. The form draws into its own framebuffer; the window only ever gets
+// the rectangles that changed.
+class TNativeWindow {
+public:
+    virtual ~TNativeWindow() = default;
+    virtual void SetCaption(std::string_view caption) = 0;
+    virtual void Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) = 0;
+};
+
+// The one door to the window system: a clock, windows, and events. The real one talks to
+// SDL; the headless one runs on a virtual clock with scripted input.
+class TBackend {
+public:
+    virtual ~TBackend() = default;
+
+    // Milliseconds on a clock that never goes back.
+    virtual std::uint64_t Milliseconds() = 0;
+    virtual TSystemTime UtcTimeOfDay() = 0;
+
+    // Called before the first window opens; the title names the program to the desktop.
+    virtual void SetApplicationTitle(std::string_view title) = 0;
+    // The picture the desktop shows for the program's windows.
+    virtual void SetApplicationIcon(const TIconImage& icon) = 0;
+    virtual std::unique_ptr<TNativeWindow> OpenWindow(const TWindowSpec& spec) = 0;
+
+    // The next event if one is waiting, without waiting for it.
+    virtual std::optional<TBackendEvent> PollEvent() = 0;
+    // Sleeps until an event arrives or timeoutMs have passed (no timeout: until an event).
+    virtual std::optional<TBackendEvent> WaitEvent(std::optional<std::uint64_t> timeoutMs) = 0;
+};

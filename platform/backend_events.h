@@ -1,0 +1,50 @@
+#pragma once
+
+#include <variant>
+
+#include "events.h"
+#include "graphics/graphics.h"
+
+class TNativeWindow;
+
+// What a backend reports, already translated from the window system's own events. Every event
+// names the window it happened in; coordinates are pixels of that window's client area.
+enum class TMouseButton { Left, Right, Middle };
+
+struct TKeyDownEvent {
+    TNativeWindow* Window = nullptr;
+    WORD Key = 0;
+    TShiftState Shift;
+    bool Repeat = false;
+};
+
+struct TMouseDownEvent {
+    TNativeWindow* Window = nullptr;
+    TMouseButton Button = TMouseButton::Left;
+    TPoint Position;
+    // The second press of a double click.
+    bool DoubleClick = false;
+};
+
+struct TMouseUpEvent {
+    TNativeWindow* Window = nullptr;
+    TMouseButton Button = TMouseButton::Left;
+    TPoint Position;
+};
+
+// The user or the window manager asked to close the window.
+struct TCloseEvent {
+    TNativeWindow* Window = nullptr;
+};
+
+// Part of the window was uncovered and has lost its pixels.
+struct TExposeEvent {
+    TNativeWindow* Window = nullptr;
+    TRect Area;
+};
+
+// The whole program is asked to end (the session ends, or an interrupt).
+struct TQuitEvent {};
+
+using TBackendEvent = std::variant<TKeyDownEvent, TMouseDownEvent, TMouseUpEvent, TCloseEvent,
+                                   TExposeEvent, TQuitEvent>;

@@ -1,0 +1,209 @@
+#include "form.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "application.h"
+#include "control.h"
+
+TForm::TForm(TComponent* owner) : TComponent(owner), canvas_(framebuffer_) {
+    canvas_.SetDamageListener([this](const TRect& damaged) { Damaged(damaged); });
+}
+
+// The controls point at the framebuffer and the control list, so they go first.
+TForm::~TForm() {
+    DestroyComponents();
+}
+
+void TForm::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    if (window_) {
+        window_->SetCaption(caption_);
+    }
+}
+
+void TForm::SetClientWidth(int width) {
+    Resize(width, clientHeight_);
+}
+
+void TForm::SetClientHeight(int height) {
+    Resize(clientWidth_, height);
+}
+
+void TForm::Resize(int width, int height) {
+    if (width == clientWidth_ && height == clientHeight_) {
+        return;
+    }
+    if (window_) {
+        throw std::logic_error("the window '" + Name + "' is shown and cannot change its size");
+    }
+    if (width < 0 || height < 0) {
+        throw std::invalid_argument("the window '" + Name + "' cannot be " + std::to_string(width) +
+                                    " x " + std::to_string(height));
+    }
+    clientWidth_ = width;
+    clientHeight_ = height;
+    if (width > 0 && height > 0) {
+        framebuffer_.Resize(width, height);
+    }
+    canvas_.SetClipRect(ClientRect());
+    for (TControl* control : controls_) {
+        control->FramebufferResized();
+    }
+}
+
+void TForm::SetColor(TColor color) {
+    color_ = color;
+    Invalidate();
+}
+
+void TForm::SetFont(const TFont& font) {
+    font_ = font;
+    Invalidate();
+}
+
+void TForm::Show() {
+    if (window_) {
+        return;
+    }
+    if (ClientRect().IsEmpty()) {
+        throw std::logic_error("the window '" + Name + "' has no client size to show");
+    }
+    TWindowSpec spec;
+    spec.Caption = caption_;
+    spec.ClientWidth = ClientWidth();
+    spec.ClientHeight = ClientHeight();
+    spec.BorderStyle = borderStyle_;
+    spec.Position = position_;
+    spec.Left = left_;
+    spec.Top = top_;
+    window_ = Application->Backend().OpenWindow(spec);
+    // Whatever was drawn while hidden never showed; the first paint draws everything afresh.
+    changed_.Take();
+    Invalidate();
+    Update();
+}
+
+void TForm::Close() {
+    if (Application->MainForm() == this) {
+        Application->Terminate();
+        return;
+    }
+    window_.reset();
+    invalid_.Take();
+    changed_.Take();
+    captured_ = nullptr;
+}
+
+void TForm::Invalidate(const TRect& rect) {
+    if (window_) {
+        invalid_.Add(rect.Intersect(ClientRect()));
+    }
+}
+
+void TForm::Update() {
+    PaintInvalid();
+    PresentChanges();
+}
+
+void TForm::KeyDown(WORD key, TShiftState shift) {
+    if (TKeyEvent handler = OnKeyDown) {
+        handler(this, key, shift);
+    }
+}
+
+void TForm::MouseDown(TMouseButton button, TPoint position, bool doubleClick) {
+    if (button != TMouseButton::Left) {
+        return;
+    }
+    captured_ = ControlAt(position);
+    // The second press of a double click is a double click, not a click.
+    clickArmed_ = !doubleClick;
+}
+
+void TForm::MouseUp(TMouseButton button, TPoint position) {
+    if (button != TMouseButton::Left) {
+        return;
+    }
+    TControl* pressed = std::exchange(captured_, nullptr);
+    if (pressed != nullptr && clickArmed_ && pressed->BoundsRect().Contains(position)) {
+        pressed->Click();
+    }
+    clickArmed_ = false;
+}
+
+bool TForm::PaintInvalid() {
+    if (!window_ || invalid_.Empty()) {
+        return false;
+    }
+    for (const TRect& rect : invalid_.Take()) {
+        Paint(rect);
+    }
+    return true;
+}
+
+void TForm::PresentChanges() {
+    if (!window_ || changed_.Empty()) {
+        return;
+    }
+    const std::vector<TRect> rects = changed_.Take();
+    window_->Present(framebuffer_, rects);
+}
+
+void TForm::DoCreate() {
+    if (TNotifyEvent handler = OnCreate) {
+        handler(this);
+    }
+}
+
+void TForm::DoDestroy() {
+    if (destroyed_) {
+        return;
+    }
+    destroyed_ = true;
+    if (TNotifyEvent handler = OnDestroy) {
+        handler(this);
+    }
+}
+
+void TForm::RemoveControl(TControl* control) {
+    std::erase(controls_, control);
+    if (captured_ == control) {
+        captured_ = nullptr;
+    }
+}
+
+void TForm::Damaged(const TRect& rect) {
+    if (window_) {
+        changed_.Add(rect);
+    }
+}
+
+// Background first, then every control that reaches into the rectangle, in creation order,
+// each clipped to the rectangle, so later controls lie over earlier ones.
+void TForm::Paint(const TRect& rect) {
+    canvas_.SetClipRect(rect);
+    canvas_.Brush.Color = color_;
+    canvas_.FillRect(rect);
+    canvas_.SetClipRect(ClientRect());
+    // A handler may add or remove controls while painting; walk a copy of the list.
+    const std::vector<TControl*> controls = controls_;
+    for (TControl* control : controls) {
+        if (std::find(controls_.begin(), controls_.end(), control) == controls_.end()) {
+            continue;
+        }
+        if (!control->BoundsRect().Intersect(rect).IsEmpty()) {
+            control->PaintClipped(rect);
+        }
+    }
+}
+
+TControl* TForm::ControlAt(TPoint position) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        if ((*it)->BoundsRect().Contains(position)) {
+            return *it;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend.h"
+#include "component.h"
+#include "events.h"
+#include "graphics/canvas.h"
+#include "graphics/pixel_buffer.h"
+#include "region.h"
+
+class TControl;
+
+// A top-level window: its windowless controls paint into one framebuffer of the client size,
+// which the window system gets rectangle by rectangle as it changes. A form is hidden until it
+// is shown; until then nothing it draws is visible and it paints nothing.
+class TForm : public TComponent {
+public:
+    explicit TForm(TComponent* owner = nullptr);
+    ~TForm() override;
+
+    static constexpr std::string_view StaticClassName = "TForm";
+    std::string_view ClassName() const override { return StaticClassName; }
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+    // The window's place on the screen when Position is poDesigned.
+    int Left() const { return left_; }
+    void SetLeft(int left) { left_ = left; }
+    int Top() const { return top_; }
+    void SetTop(int top) { top_ = top; }
+
+    int ClientWidth() const { return clientWidth_; }
+    int ClientHeight() const { return clientHeight_; }
+    // The window has a fixed size, so the client size can only change before it is shown;
+    // later it throws std::logic_error.
+    void SetClientWidth(int width);
+    void SetClientHeight(int height);
+    TRect ClientRect() const { return TRect{0, 0, clientWidth_, clientHeight_}; }
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+
+    // The resolution and text height the layout was made for; kept, not used to scale.
+    int PixelsPerInch = 96;
+    int TextHeight = 13;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TKeyEvent OnKeyDown;
+
+    bool Visible() const { return window_ != nullptr; }
+    // Opens the window and paints it whole.
+    void Show();
+    // Closing the main form ends the application's loop; another form is hidden.
+    void Close();
+
+    // The controls in creation order, which is the order they are painted in.
+    const std::vector<TControl*>& Controls() const { return controls_; }
+    const TPixelBuffer& Framebuffer() const { return framebuffer_; }
+    TPixelBuffer& Framebuffer() { return framebuffer_; }
+
+    // Marks part of the client area (form pixels) as needing paint, once the window is shown.
+    void Invalidate(const TRect& rect);
+    void Invalidate() { Invalidate(ClientRect()); }
+    // Paints every part that needs paint and hands the changes to the window system, now.
+    void Update();
+
+    // What the application's loop delivers to the form.
+    void KeyDown(WORD key, TShiftState shift);
+    void MouseDown(TMouseButton button, TPoint position, bool doubleClick);
+    void MouseUp(TMouseButton button, TPoint position);
+    // Paints what needs paint; false when nothing did.
+    bool PaintInvalid();
+    // Hands the window system every rectangle drawn since the last time.
+    void PresentChanges();
+    TNativeWindow* Window() const { return window_.get(); }
+
+    // Raised by the application: once after the description is read, once before the form
+    // is freed (never from the destructor, when the derived form is already gone).
+    void DoCreate();
+    void DoDestroy();
+
+private:
+    friend class TControl;
+    void AddControl(TControl* control) { controls_.push_back(control); }
+    void RemoveControl(TControl* control);
+    void Damaged(const TRect& rect);
+    void Resize(int width, int height);
+    void Paint(const TRect& rect);
+    TControl* ControlAt(TPoint position) const;
+
+    std::string caption_;
+    TFormBorderStyle borderStyle_ = bsSingle;
+    TPosition position_ = poDesigned;
+    int left_ = 0;
+    int top_ = 0;
+    TColor color_ = clBtnFace;
+    TFont font_;
+
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    // Stays empty until both sides of the client area are known.
+    TPixelBuffer framebuffer_;
+    TCanvas canvas_;
+    std::vector<TControl*> controls_;
+    TRegion invalid_;
+    TRegion changed_;
+    std::unique_ptr<TNativeWindow> window_;
+
+    TControl* captured_ = nullptr;
+    bool clickArmed_ = false;
+    bool destroyed_ = false;
+};

@@ -1,0 +1,89 @@
+#include "image_list.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr std::uint32_t KeepAll = 0x00FFFFFF;
+
+} // namespace
+
+std::unique_ptr<TImageList> TImageList::CreateSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        throw std::invalid_argument("an image list cannot hold images of " + std::to_string(width) +
+                                    " x " + std::to_string(height) + " pixels");
+    }
+    return std::unique_ptr<TImageList>(new TImageList(width, height));
+}
+
+int TImageList::AddMasked(const TBitmap& bitmap, TColor maskColour) {
+    if (bitmap.Width() < width_ || bitmap.Height() < height_) {
+        throw std::invalid_argument(
+            "a " + std::to_string(bitmap.Width()) + " x " + std::to_string(bitmap.Height()) +
+            " bitmap is too small for an image list of " + std::to_string(width_) + " x " +
+            std::to_string(height_) + " images");
+    }
+    const std::uint32_t mask = TPixelBuffer::Pack(maskColour);
+    const std::size_t pixelCount = static_cast<std::size_t>(width_) * height_;
+    Image image{std::vector<std::uint32_t>(pixelCount), std::vector<std::uint32_t>(pixelCount)};
+    for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* row = bitmap.Pixels().Row(y);
+        for (int x = 0; x < width_; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
+            const bool transparent = row[x] == mask;
+            image.Colour[at] = transparent ? 0 : row[x];
+            image.Keep[at] = transparent ? KeepAll : 0;
+        }
+    }
+    images_.push_back(std::move(image));
+    return Count() - 1;
+}
+
+const TImageList::Image& TImageList::At(int index) const {
+    if (index < 0 || index >= Count()) {
+        throw std::out_of_range("image " + std::to_string(index) + " is not in a list of " +
+                                std::to_string(Count()) + " images");
+    }
+    return images_[static_cast<std::size_t>(index)];
+}
+
+std::size_t TImageList::PixelAt(int x, int y) const {
+    if (x < 0 || x >= width_ || y < 0 || y >= height_) {
+        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                                ") lies outside the list's " + std::to_string(width_) + " x " +
+                                std::to_string(height_) + " images");
+    }
+    return static_cast<std::size_t>(y) * width_ + x;
+}
+
+void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
+    const Image& image = At(index);
+    const TRect placed = TRect::FromSize(x, y, width_, height_);
+    const TRect visible = canvas.Visible(placed);
+    if (visible.IsEmpty()) {
+        return;
+    }
+    const TRect whole = placed.Offset(canvas.origin_.X, canvas.origin_.Y);
+    const int fromX = visible.Left - whole.Left;
+    const int fromY = visible.Top - whole.Top;
+    const int width = visible.Width();
+    for (int row = 0; row < visible.Height(); ++row) {
+        const std::size_t from = static_cast<std::size_t>(fromY + row) * width_ + fromX;
+        const std::uint32_t* colour = &image.Colour[from];
+        const std::uint32_t* keep = &image.Keep[from];
+        std::uint32_t* target = canvas.target_.Row(visible.Top + row) + visible.Left;
+        for (int i = 0; i < width; ++i) {
+            target[i] = (target[i] & keep[i]) | colour[i];
+        }
+    }
+    canvas.Damaged(visible);
+}
+
+TColor TImageList::ImagePixel(int index, int x, int y) const {
+    return TPixelBuffer::Unpack(At(index).Colour[PixelAt(x, y)]);
+}
+
+bool TImageList::IsTransparent(int index, int x, int y) const {
+    return At(index).Keep[PixelAt(x, y)] != 0;
+}

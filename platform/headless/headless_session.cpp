@@ -1,0 +1,116 @@
+#include "headless_session.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+THeadlessSession::THeadlessSession() {
+    Application->Shutdown();
+    Application->InstallBackend(backend_);
+}
+
+THeadlessSession::~THeadlessSession() {
+    Application->Shutdown();
+}
+
+void THeadlessSession::Start() {
+    Application->ShowMainForm();
+    ProcessMessages();
+}
+
+void THeadlessSession::ProcessMessages() {
+    Application->ProcessMessages();
+}
+
+void THeadlessSession::AdvanceTime(std::uint64_t ms) {
+    const std::uint64_t end = backend_.Milliseconds() + ms;
+    ProcessMessages();
+    for (;;) {
+        const std::optional<std::uint64_t> due = Application->Timers().NextDue();
+        if (!due || *due > end || !Running()) {
+            break;
+        }
+        backend_.SetMilliseconds(std::max(*due, backend_.Milliseconds()));
+        ProcessMessages();
+    }
+    backend_.SetMilliseconds(end);
+    ProcessMessages();
+}
+
+void THeadlessSession::KeyDown(WORD key, TShiftState shift, bool repeat) {
+    Deliver(TKeyDownEvent{Target(), key, shift, repeat});
+}
+
+void THeadlessSession::Press(int x, int y, TMouseButton button, bool doubleClick) {
+    Deliver(TMouseDownEvent{Target(), button, TPoint{x, y}, doubleClick});
+}
+
+void THeadlessSession::Release(int x, int y, TMouseButton button) {
+    Deliver(TMouseUpEvent{Target(), button, TPoint{x, y}});
+}
+
+void THeadlessSession::Click(int x, int y, TMouseButton button) {
+    Press(x, y, button);
+    Release(x, y, button);
+}
+
+void THeadlessSession::DoubleClick(int x, int y) {
+    Click(x, y);
+    Press(x, y, TMouseButton::Left, true);
+    Release(x, y);
+}
+
+void THeadlessSession::CloseMainWindow() {
+    Deliver(TCloseEvent{Target()});
+}
+
+void THeadlessSession::Expose(const TRect& area) {
+    Deliver(TExposeEvent{Target(), area});
+}
+
+const TPixelBuffer& THeadlessSession::Framebuffer() const {
+    return MainForm().Framebuffer();
+}
+
+const THeadlessWindow& THeadlessSession::MainWindow() const {
+    return dynamic_cast<const THeadlessWindow&>(*Target());
+}
+
+void THeadlessSession::SavePng(const std::string& path) const {
+    const TPixelBuffer& pixels = Framebuffer();
+    if (pixels.Bounds().IsEmpty()) {
+        throw std::runtime_error("cannot write " + path + ": the main form has no pixels");
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(pixels.Row(0)), pixels.Width(), pixels.Height(), 32,
+        pixels.Width() * 4, SDL_PIXELFORMAT_RGB888);
+    if (surface == nullptr) {
+        throw std::runtime_error("cannot wrap the framebuffer for " + path + ": " + SDL_GetError());
+    }
+    const int result = IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
+    }
+}
+
+TForm& THeadlessSession::MainForm() const {
+    if (Application->MainForm() == nullptr) {
+        throw std::logic_error("the session has no main form; create one first");
+    }
+    return *Application->MainForm();
+}
+
+TNativeWindow* THeadlessSession::Target() const {
+    TNativeWindow* window = MainForm().Window();
+    if (window == nullptr) {
+        throw std::logic_error("the main form is not shown; call Start first");
+    }
+    return window;
+}
+
+void THeadlessSession::Deliver(const TBackendEvent& event) {
+    backend_.Post(event);
+    ProcessMessages();
+}

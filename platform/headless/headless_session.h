@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "../application.h"
+#include "../virtual_keys.h"
+#include "headless_backend.h"
+
+// Runs the application on the headless backend for one test. The test makes its forms as the
+// program's start-up would, then Start() shows the main form as Run does, and from then on
+// every call delivers what it causes before it returns: keys, clicks and virtual time in,
+// pixels and captions out. Nothing ever sleeps. Ending the session frees every form, raising
+// OnDestroy, and leaves the application as it found it.
+class THeadlessSession {
+public:
+    THeadlessSession();
+    ~THeadlessSession();
+    THeadlessSession(const THeadlessSession&) = delete;
+    THeadlessSession& operator=(const THeadlessSession&) = delete;
+
+    THeadlessBackend& Backend() { return backend_; }
+
+    // Shows the main form, paints it, and delivers whatever is due.
+    void Start();
+    // Delivers everything due now, without moving the clock.
+    void ProcessMessages();
+    // Moves the virtual clock on by ms, delivering each tick at its own moment, in order.
+    void AdvanceTime(std::uint64_t ms);
+    std::uint64_t Now() { return backend_.Milliseconds(); }
+    void SetTimeOfDay(int hour, int minute, int second, int milliseconds) {
+        backend_.SetTimeOfDay(hour, minute, second, milliseconds);
+    }
+
+    // Input to the main form's window, at client coordinates.
+    void KeyDown(WORD key, TShiftState shift = {}, bool repeat = false);
+    void Press(int x, int y, TMouseButton button = TMouseButton::Left, bool doubleClick = false);
+    void Release(int x, int y, TMouseButton button = TMouseButton::Left);
+    void Click(int x, int y, TMouseButton button = TMouseButton::Left);
+    // Two clicks in quick succession: the second press arrives as a double click.
+    void DoubleClick(int x, int y);
+    // The window manager's close, as from the close box.
+    void CloseMainWindow();
+    // The window system lost these pixels (form coordinates) and wants them painted again.
+    void Expose(const TRect& area);
+
+    // Whether the loop still runs: false once the main form was closed.
+    bool Running() const { return !Application->Terminated(); }
+    // The main form's pixels as the window shows them.
+    const TPixelBuffer& Framebuffer() const;
+    TColor Pixel(int x, int y) const { return Framebuffer().Pixel(x, y); }
+    // The main window's record: its caption, its size, what was presented.
+    const THeadlessWindow& MainWindow() const;
+    // Writes the framebuffer as a PNG file, for a person to look at. Throws std::runtime_error
+    // if it cannot.
+    void SavePng(const std::string& path) const;
+
+private:
+    TForm& MainForm() const;
+    TNativeWindow* Target() const;
+    void Deliver(const TBackendEvent& event);
+
+    THeadlessBackend backend_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <SDL.h>
+
+#include "../backend.h"
+
+class TSdlWindow;
+
+// The real window system. SDL's video starts only when the first window opens, so the title
+// set before is already there to name the program's windows to the desktop.
+class TSdlBackend : public TBackend {
+public:
+    TSdlBackend() = default;
+    ~TSdlBackend() override;
+    TSdlBackend(const TSdlBackend&) = delete;
+    TSdlBackend& operator=(const TSdlBackend&) = delete;
+
+    std::uint64_t Milliseconds() override;
+    TSystemTime UtcTimeOfDay() override;
+    void SetApplicationTitle(std::string_view title) override { title_ = title; }
+    void SetApplicationIcon(const TIconImage& icon) override;
+    std::unique_ptr<TNativeWindow> OpenWindow(const TWindowSpec& spec) override;
+    std::optional<TBackendEvent> PollEvent() override;
+    std::optional<TBackendEvent> WaitEvent(std::optional<std::uint64_t> timeoutMs) override;
+
+private:
+    class TTrackedWindow;
+
+    void StartVideo();
+    std::optional<TBackendEvent> Translate(const SDL_Event& event) const;
+    TNativeWindow* WindowOf(Uint32 id) const;
+
+    std::string title_;
+    // The icon's pixels, and the SDL surface that lends them to each window.
+    TIconImage icon_;
+    SDL_Surface* iconSurface_ = nullptr;
+    bool videoStarted_ = false;
+    std::map<Uint32, TNativeWindow*> windows_;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "../events.h"
+
+// The key code the game sees for an SDL key, or VK_UNKNOWN for a key it has no code for.
+WORD VirtualKeyOf(const SDL_Keysym& key);
+TShiftState ShiftStateOf(Uint16 modifiers);

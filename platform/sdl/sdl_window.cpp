@@ -1,0 +1,61 @@
+#include "sdl_window.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "x11_dialog_frame.h"
+
+TSdlWindow::TSdlWindow(const TWindowSpec& spec, SDL_Surface* icon) {
+    const bool centred = spec.Position == poScreenCenter;
+    const int x = centred ? SDL_WINDOWPOS_CENTERED : spec.Left;
+    const int y = centred ? SDL_WINDOWPOS_CENTERED : spec.Top;
+    // Hidden until the icon is on, so the desktop never shows it without one. No resize flag:
+    // SDL then pins the window's smallest and largest size to the client size.
+    window_ = SDL_CreateWindow(spec.Caption.c_str(), x, y, spec.ClientWidth, spec.ClientHeight,
+                               SDL_WINDOW_HIDDEN);
+    if (window_ == nullptr) {
+        throw std::runtime_error("cannot open the window '" + spec.Caption +
+                                 "': " + SDL_GetError());
+    }
+    if (icon != nullptr) {
+        SDL_SetWindowIcon(window_, icon);
+    }
+    if (spec.BorderStyle == bsDialog) {
+        AskForDialogFrame(window_);
+    }
+    SDL_ShowWindow(window_);
+}
+
+TSdlWindow::~TSdlWindow() {
+    SDL_DestroyWindow(window_);
+}
+
+void TSdlWindow::SetCaption(std::string_view caption) {
+    SDL_SetWindowTitle(window_, std::string(caption).c_str());
+}
+
+void TSdlWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) {
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (screen == nullptr) {
+        throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    }
+    // The framebuffer's 0x00RRGGBB words are SDL's RGB888; the blit converts them to whatever
+    // the window surface holds. SDL only reads the source, whatever its signature says.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(framebuffer.Row(0)), framebuffer.Width(), framebuffer.Height(),
+        32, framebuffer.Width() * 4, SDL_PIXELFORMAT_RGB888);
+    if (source == nullptr) {
+        throw std::runtime_error(std::string("cannot wrap the framebuffer: ") + SDL_GetError());
+    }
+    std::vector<SDL_Rect> rects;
+    rects.reserve(changed.size());
+    for (const TRect& rect : changed) {
+        SDL_Rect area{rect.Left, rect.Top, rect.Width(), rect.Height()};
+        SDL_Rect target = area;
+        SDL_BlitSurface(source, &area, screen, &target);
+        rects.push_back(area);
+    }
+    SDL_FreeSurface(source);
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+}

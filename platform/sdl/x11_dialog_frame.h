@@ -1,0 +1,8 @@
+#pragma once
+
+#include <SDL.h>
+
+// Asks the window manager for a dialog's frame: a title bar with its menu and close box, no
+// minimise or maximise box, no resizing. Only X11 has a way to ask; elsewhere it does nothing.
+// Call it before the window is first shown, when window managers read the request.
+void AskForDialogFrame(SDL_Window* window);

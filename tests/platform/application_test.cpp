@@ -1,0 +1,215 @@
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "headless_fixture.h"
+#include "platform/form_bindings.h"
+#include "platform/system_time.h"
+#include "platform/timer.h"
+
+namespace {
+
+std::vector<std::string> Events;
+
+} // namespace
+
+// Two window classes of the test's own, with globals as the game keeps them.
+class TMainForm : public TForm {
+public:
+    std::function<void()> DuringKey;
+
+    void FormCreate(TObject*);
+    void FormDestroy(TObject*) { Events.push_back("destroy " + Name); }
+    void FormKeyDown(TObject*, WORD& key, TShiftState) {
+        Events.push_back("key " + std::to_string(key));
+        if (DuringKey) {
+            DuringKey();
+        }
+    }
+
+    static const TFormBindings& Bindings() {
+        static const TFormBindings bindings{"TMainForm",
+                                            {},
+                                            {Handler("FormCreate", &TMainForm::FormCreate),
+                                             Handler("FormDestroy", &TMainForm::FormDestroy),
+                                             Handler("FormKeyDown", &TMainForm::FormKeyDown)}};
+        return bindings;
+    }
+};
+
+class TSideForm : public TMainForm {
+public:
+    static const TFormBindings& Bindings() {
+        static const TFormBindings bindings{"TSideForm",
+                                            {},
+                                            {Handler("FormCreate", &TSideForm::FormCreate),
+                                             Handler("FormDestroy", &TSideForm::FormDestroy),
+                                             Handler("FormKeyDown", &TSideForm::FormKeyDown)}};
+        return bindings;
+    }
+};
+
+TMainForm* MainForm = nullptr;
+TSideForm* SideForm = nullptr;
+
+// The global already holds the form while its OnCreate runs.
+void TMainForm::FormCreate(TObject*) {
+    Events.push_back("create " + Name + (MainForm == this || SideForm == this ? "" : " unseen"));
+}
+
+namespace {
+
+constexpr std::string_view MainDescription = R"(object MainForm: TMainForm
+  Caption = 'Main window'
+  BorderStyle = bsDialog
+  Position = poScreenCenter
+  ClientWidth = 64
+  ClientHeight = 48
+  OnCreate = FormCreate
+  OnDestroy = FormDestroy
+  OnKeyDown = FormKeyDown
+end
+)";
+
+constexpr std::string_view SideDescription = R"(object SideForm: TSideForm
+  Caption = 'Side window'
+  Left = 504
+  Top = 342
+  ClientWidth = 30
+  ClientHeight = 20
+  OnCreate = FormCreate
+  OnDestroy = FormDestroy
+  OnKeyDown = FormKeyDown
+end
+)";
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Events.clear();
+        Application->Initialize();
+        Application->SetTitle("Crumlet test");
+        Application->CreateForm(MainForm, "TMAINFORM", MainDescription);
+        Application->CreateForm(SideForm, "TSIDEFORM", SideDescription);
+    }
+
+    THeadlessSession Session;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(ApplicationTest, TheFirstFormMadeIsTheMainFormAndOnlyItIsShown) {
+    EXPECT_EQ(Events, (Log{"create MainForm", "create SideForm"}));
+    EXPECT_EQ(Application->MainForm(), MainForm);
+    EXPECT_EQ(Session.Backend().Title(), "Crumlet test");
+    EXPECT_EQ(Session.Backend().WindowsOpened(), 0);
+
+    Session.Start();
+    EXPECT_EQ(Session.Backend().WindowsOpened(), 1);
+    EXPECT_TRUE(MainForm->Visible());
+    EXPECT_FALSE(SideForm->Visible());
+    const TWindowSpec& spec = Session.MainWindow().Spec();
+    EXPECT_EQ(spec.Caption, "Main window");
+    EXPECT_EQ(spec.ClientWidth, 64);
+    EXPECT_EQ(spec.ClientHeight, 48);
+    EXPECT_EQ(spec.BorderStyle, bsDialog);
+    EXPECT_EQ(spec.Position, poScreenCenter);
+
+    MainForm->SetCaption("Renamed");
+    EXPECT_EQ(Session.MainWindow().Caption(), "Renamed");
+}
+
+TEST_F(ApplicationTest, ClosingTheMainWindowEndsRunAtOnceAndFreesEveryFormLastFirst) {
+    Session.Backend().Post(TKeyDownEvent{nullptr, VK_SPACE, {}, false});
+    Application->ShowMainForm();
+    Session.Backend().Post(TCloseEvent{MainForm->Window()});
+    Session.Backend().Post(TKeyDownEvent{MainForm->Window(), VK_LEFT, {}, false});
+    Application->Run();
+    EXPECT_EQ(Events,
+              (Log{"create MainForm", "create SideForm", "destroy SideForm", "destroy MainForm"}));
+    EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+TEST_F(ApplicationTest, AHandlerThatClosesItsOwnMainWindowIsSurvived) {
+    MainForm->DuringKey = [] {
+        MainForm->Close();
+    };
+    Application->ShowMainForm();
+    Session.Backend().Post(TKeyDownEvent{MainForm->Window(), VK_DOWN, {}, false});
+    Session.Backend().Post(TKeyDownEvent{MainForm->Window(), VK_UP, {}, false});
+    Application->Run();
+    EXPECT_EQ(Events, (Log{"create MainForm", "create SideForm", "key 40", "destroy SideForm",
+                           "destroy MainForm"}));
+}
+
+TEST_F(ApplicationTest, AnErrorInAHandlerEndsRunClosingEveryWindowFirst) {
+    MainForm->DuringKey = [] {
+        throw std::runtime_error("the handler failed");
+    };
+    Application->ShowMainForm();
+    Session.Backend().Post(TKeyDownEvent{MainForm->Window(), VK_DOWN, {}, false});
+    EXPECT_THROW(Application->Run(), std::runtime_error);
+    EXPECT_EQ(Events, (Log{"create MainForm", "create SideForm", "key 40", "destroy SideForm",
+                           "destroy MainForm"}));
+}
+
+TEST_F(ApplicationTest, AnotherWindowThatClosesItselfIsHiddenAndHearsNoMore) {
+    Session.Start();
+    SideForm->Show();
+    SideForm->DuringKey = [] {
+        SideForm->Close();
+    };
+    TNativeWindow* sideWindow = SideForm->Window();
+    Session.Backend().Post(TKeyDownEvent{sideWindow, VK_DOWN, {}, false});
+    Session.ProcessMessages();
+    EXPECT_FALSE(SideForm->Visible());
+    EXPECT_TRUE(Session.Running());
+
+    Session.Backend().Post(TKeyDownEvent{sideWindow, VK_UP, {}, false});
+    Session.ProcessMessages();
+    EXPECT_EQ(Events.back(), "key 40");
+}
+
+TEST_F(ApplicationTest, TheWindowManagersCloseEndsTheSession) {
+    Session.Start();
+    Session.CloseMainWindow();
+    EXPECT_FALSE(Session.Running());
+    Session.KeyDown(VK_SPACE);
+    EXPECT_EQ(Events.back(), "create SideForm");
+}
+
+TEST_F(ApplicationTest, SystemTimeRunsOnTheVirtualClockAcrossMidnight) {
+    Session.Start();
+    Session.SetTimeOfDay(23, 59, 59, 900);
+    TSystemTime time;
+    GetSystemTime(&time);
+    EXPECT_EQ(time, (TSystemTime{23, 59, 59, 900}));
+    Session.AdvanceTime(250);
+    GetSystemTime(&time);
+    EXPECT_EQ(time, (TSystemTime{0, 0, 0, 150}));
+    Session.AdvanceTime(3'600'000 + 61'001);
+    GetSystemTime(&time);
+    EXPECT_EQ(time, (TSystemTime{1, 1, 1, 151}));
+
+    EXPECT_THROW(GetSystemTime(nullptr), std::invalid_argument);
+    EXPECT_THROW(Session.SetTimeOfDay(24, 0, 0, 0), std::invalid_argument);
+}
+
+TEST_F(ApplicationTest, AFormThatFailsToReadLeavesNothingBehind) {
+    TSideForm* broken = nullptr;
+    EXPECT_THROW(Application->CreateForm(broken, "TBROKEN", "object SideForm: TSideForm\n"),
+                 EDescriptionError);
+    EXPECT_EQ(broken, nullptr);
+    EXPECT_EQ(Application->MainForm(), MainForm);
+}
+
+TEST(ApplicationWithoutForms, RefusesToShowNothing) {
+    THeadlessSession session;
+    EXPECT_THROW(session.Start(), std::logic_error);
+    EXPECT_THROW(session.KeyDown(VK_SPACE), std::logic_error);
+}
+
+} // namespace

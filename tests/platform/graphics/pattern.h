@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/graphics/pixel_buffer.h"
+
+// A picture with a different colour at every pixel of up to 256 x 256, so that a pixel copied
+// from the wrong place, or touched at all, shows.
+inline TColor PatternColour(int x, int y) {
+    return RGB(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+               static_cast<std::uint8_t>(x * 7 + y * 13));
+}
+
+inline TPixelBuffer Pattern(int width, int height) {
+    TPixelBuffer buffer(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            buffer.SetPixel(x, y, PatternColour(x, y));
+        }
+    }
+    return buffer;
+}
+
+inline bool SamePixels(const TPixelBuffer& a, const TPixelBuffer& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) {
+        return false;
+    }
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            if (a.Pixel(x, y) != b.Pixel(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}

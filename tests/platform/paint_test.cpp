@@ -1,0 +1,222 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "headless_fixture.h"
+#include "platform/form_bindings.h"
+#include "platform/label.h"
+#include "platform/paint_box.h"
+#include "platform/shape.h"
+
+namespace {
+
+constexpr TColor Green = RGB(0, 160, 0);
+constexpr TColor Red = RGB(255, 0, 0);
+constexpr TColor Blue = RGB(0, 0, 255);
+constexpr TColor Yellow = RGB(255, 255, 0);
+
+class TPaintForm : public TForm {
+public:
+    TShape* Under = nullptr;
+    TPaintBox* Box = nullptr;
+    TShape* Over = nullptr;
+    TLabel* Note = nullptr;
+    int Paints = 0;
+    TColor SeenBeneath;
+    std::function<void()> DuringKey;
+
+    // Paints the whole box green, and tries to paint far beyond it.
+    void BoxPaint(TObject*) {
+        ++Paints;
+        TCanvas& canvas = Box->Canvas();
+        SeenBeneath = canvas.Pixel(0, 0);
+        canvas.Brush.Color = Green;
+        canvas.FillRect(TRect{-10, -10, 100, 100});
+    }
+    void FormKeyDown(TObject*, WORD&, TShiftState) { DuringKey(); }
+
+    static const TFormBindings& Bindings() {
+        static const TFormBindings bindings{
+            "TPaintForm",
+            {Field("Under", &TPaintForm::Under), Field("Box", &TPaintForm::Box),
+             Field("Over", &TPaintForm::Over), Field("Note", &TPaintForm::Note)},
+            {Handler("BoxPaint", &TPaintForm::BoxPaint),
+             Handler("FormKeyDown", &TPaintForm::FormKeyDown)}};
+        return bindings;
+    }
+};
+
+// Under fills 0..39 red; Box (10..29) lies on it; Over (25..34, 5..14) lies on Box; the label
+// stands apart at the right.
+constexpr std::string_view PaintDescription = R"(object PaintForm: TPaintForm
+  ClientWidth = 80
+  ClientHeight = 40
+  OnKeyDown = FormKeyDown
+  object Under: TShape
+    Width = 40
+    Height = 40
+    Pen.Color = clRed
+    Brush.Color = clRed
+  end
+  object Box: TPaintBox
+    Left = 10
+    Top = 10
+    Width = 20
+    Height = 20
+    OnPaint = BoxPaint
+  end
+  object Over: TShape
+    Left = 25
+    Top = 5
+    Width = 10
+    Height = 10
+    Pen.Color = clBlue
+    Brush.Color = clBlue
+  end
+  object Note: TLabel
+    Left = 45
+    Top = 2
+    Width = 20
+    Height = 13
+    Font.Color = clBlack
+  end
+end
+)";
+
+class PaintTest : public HeadlessTest {
+protected:
+    TPaintForm* Form = nullptr;
+
+    void SetUp() override { Form = Make<TPaintForm>(PaintDescription); }
+
+    // How many pixels of the rectangle differ from the form's colour.
+    int Inked(const TRect& rect) const {
+        int inked = 0;
+        for (int y = rect.Top; y < rect.Bottom; ++y) {
+            for (int x = rect.Left; x < rect.Right; ++x) {
+                inked += Form->Framebuffer().Pixel(x, y) != clBtnFace ? 1 : 0;
+            }
+        }
+        return inked;
+    }
+
+    void Scribble(int x, int y) { Form->Framebuffer().SetPixel(x, y, clWhite); }
+
+    const TRect NoteBox{45, 2, 65, 15};
+};
+
+TEST_F(PaintTest, NothingIsPaintedBeforeTheWindowIsFirstShown) {
+    Form->Box->Repaint();
+    Form->Note->SetCaption("early");
+    EXPECT_EQ(Form->Paints, 0);
+    EXPECT_EQ(Form->Framebuffer().Pixel(12, 12), clBlack);
+    EXPECT_EQ(Form->Framebuffer().Pixel(70, 30), clBlack);
+}
+
+TEST_F(PaintTest, TheFirstShowPaintsEveryControlInCreationOrderClippedToItself) {
+    Session.Start();
+    EXPECT_EQ(Form->Paints, 1);
+    EXPECT_EQ(Form->SeenBeneath, Red);
+    EXPECT_EQ(Session.Pixel(70, 30), clBtnFace);
+    EXPECT_EQ(Session.Pixel(2, 2), Red);
+    EXPECT_EQ(Session.Pixel(9, 9), Red) << "the box drew outside itself";
+    EXPECT_EQ(Session.Pixel(30, 30), Red) << "the box drew outside itself";
+    EXPECT_EQ(Session.Pixel(10, 10), Green);
+    EXPECT_EQ(Session.Pixel(29, 29), Green);
+    EXPECT_EQ(Session.Pixel(27, 12), Blue) << "a later control lies over an earlier one";
+    ASSERT_FALSE(Session.MainWindow().Presented().empty());
+    EXPECT_EQ(Session.MainWindow().Presented().front(), Form->ClientRect());
+}
+
+TEST_F(PaintTest, RepaintPaintsBackgroundControlsBeneathAndTheBoxBeforeItReturns) {
+    Session.Start();
+    Form->DuringKey = [this] {
+        Scribble(5, 5);
+        Scribble(10, 10);
+        Scribble(27, 12);
+        Form->Box->Canvas().Brush.Color = clWhite;
+        Form->Box->Canvas().FillRect(TRect{0, 0, 20, 20});
+        const std::size_t presented = Session.MainWindow().Presented().size();
+
+        Form->Box->Repaint();
+
+        EXPECT_EQ(Form->Paints, 2);
+        EXPECT_EQ(Form->SeenBeneath, Red) << "the control beneath was not painted first";
+        EXPECT_EQ(Form->Framebuffer().Pixel(10, 10), Green);
+        EXPECT_EQ(Form->Framebuffer().Pixel(27, 12), Blue);
+        EXPECT_EQ(Form->Framebuffer().Pixel(5, 5), clWhite) << "painted beyond the box";
+        const auto& rects = Session.MainWindow().Presented();
+        ASSERT_GT(rects.size(), presented) << "the repaint did not reach the screen";
+        EXPECT_EQ(rects.back(), Form->Box->BoundsRect());
+    };
+    Session.KeyDown(VK_SPACE);
+    EXPECT_EQ(Form->Paints, 2) << "the loop painted the box again";
+}
+
+TEST_F(PaintTest, ANewCaptionIsPaintedByTheLoopBeforeItWaits) {
+    Session.Start();
+    EXPECT_EQ(Inked(NoteBox), 0);
+    Form->DuringKey = [this] {
+        Form->Note->SetCaption("WWWWWWWWWW");
+        EXPECT_EQ(Inked(NoteBox), 0) << "painted at once";
+    };
+    Session.KeyDown(VK_SPACE);
+    EXPECT_GT(Inked(NoteBox), 0);
+    EXPECT_EQ(Inked(TRect{65, 0, 80, 40}), 0) << "the text ran out of its box";
+    EXPECT_EQ(Form->Paints, 1) << "the caption repainted the far-off box";
+}
+
+TEST_F(PaintTest, ANewCaptionIsPaintedTogetherWithTheNextRepaint) {
+    Session.Start();
+    Form->Note->SetCaption("WWWW");
+    Session.ProcessMessages();
+    ASSERT_GT(Inked(NoteBox), 0);
+    Form->DuringKey = [this] {
+        Form->Note->SetCaption("");
+        Form->Box->Repaint();
+        EXPECT_EQ(Inked(NoteBox), 0);
+    };
+    Session.KeyDown(VK_SPACE);
+}
+
+TEST_F(PaintTest, DrawingFromAHandlerIsClippedAndOnlyItsRectangleIsPresented) {
+    Session.Start();
+    Form->DuringKey = [this] {
+        Form->Box->Canvas().Brush.Color = Yellow;
+        Form->Box->Canvas().FillRect(TRect{-5, -5, 4, 4});
+    };
+    const std::size_t presented = Session.MainWindow().Presented().size();
+    Session.KeyDown(VK_SPACE);
+    EXPECT_EQ(Session.Pixel(10, 10), Yellow);
+    EXPECT_EQ(Session.Pixel(13, 13), Yellow);
+    EXPECT_EQ(Session.Pixel(9, 9), Red);
+    const auto& rects = Session.MainWindow().Presented();
+    ASSERT_EQ(rects.size(), presented + 1);
+    EXPECT_EQ(rects.back(), (TRect{10, 10, 14, 14}));
+}
+
+TEST_F(PaintTest, AControlFreedEarlyLeavesItsFormAndItsPaintOrder) {
+    Session.Start();
+    delete Form->Over;
+    Form->Over = nullptr;
+    EXPECT_EQ(Form->Controls().size(), 3u);
+    EXPECT_EQ(Form->Components().size(), 3u);
+    Session.Expose(Form->ClientRect());
+    EXPECT_EQ(Session.Pixel(27, 12), Green);
+}
+
+TEST_F(PaintTest, AnExposeRepaintsWhatWasExposed) {
+    Session.Start();
+    Scribble(12, 12);
+    Scribble(70, 30);
+    Session.Expose(TRect{60, 20, 80, 40});
+    EXPECT_EQ(Session.Pixel(70, 30), clBtnFace);
+    EXPECT_EQ(Session.Pixel(12, 12), clWhite);
+    EXPECT_EQ(Form->Paints, 1);
+
+    Session.Expose(TRect{0, 0, 1000, 1000});
+    EXPECT_EQ(Session.Pixel(12, 12), Green);
+    EXPECT_EQ(Form->Paints, 2);
+}
+
+} // namespace

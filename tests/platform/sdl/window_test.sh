@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Drives the probe program's real window from outside, as a user and a window manager would:
+# its size, caption, class and fixed size as the X server sees them, a key and a click, and a
+# close that must end the process within a second. Run under xvfb-run.
+set -u
+probe=${1:?usage: window_test.sh PROBE SEND_WM_DELETE}
+send_wm_delete=${2:?usage: window_test.sh PROBE SEND_WM_DELETE}
+
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $1"
+    failures=$((failures + 1))
+}
+
+"$probe" >"$work/out" 2>"$work/err" &
+pid=$!
+
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Probe Window$' | head -n1)
+if [ -z "$window" ]; then
+    echo "FAIL: the probe's window never appeared"
+    cat "$work/err"
+    exit 1
+fi
+
+info=$(xwininfo -id "$window")
+grep -q 'Width: 120$' <<<"$info" || fail "the client area is not 120 wide: $info"
+grep -q 'Height: 90$' <<<"$info" || fail "the client area is not 90 high: $info"
+screen=$(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+read -r screen_width screen_height <<<"$screen"
+x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+[ "$x" -eq $(((screen_width - 120) / 2)) ] && [ "$y" -eq $(((screen_height - 90) / 2)) ] ||
+    fail "the window is not centred on the $screen screen: it is at $x,$y"
+
+props=$(xprop -id "$window" WM_NAME WM_CLASS WM_NORMAL_HINTS _MOTIF_WM_HINTS)
+grep -q 'WM_NAME(.*) = "Probe Window"' <<<"$props" || fail "caption: $props"
+grep -q 'WM_CLASS(STRING) = .*"Crumlet Probe"' <<<"$props" || fail "window class: $props"
+grep -q 'program specified minimum size: 120 by 90' <<<"$props" &&
+    grep -q 'program specified maximum size: 120 by 90' <<<"$props" ||
+    fail "the window can be resized: $props"
+# A dialog frame: move and close only (functions 0x24), border, title and menu (0x1a).
+grep -q '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a, 0x0, 0x0' <<<"$props" ||
+    fail "the window does not ask for a dialog frame: $props"
+
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers Left shift+Down alt+space
+xdotool mousemove --window "$window" 30 30 click 1
+# A press inside the box released outside it is no click.
+xdotool mousemove --window "$window" 30 30 mousedown 1 mousemove --window "$window" 100 80 mouseup 1
+sleep 0.5
+
+"$send_wm_delete" "$window" || fail "could not send WM_DELETE_WINDOW"
+for _ in $(seq 10); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    fail "the probe was still running a second after it was asked to close"
+else
+    wait "$pid" || fail "the probe exited with status $?: $(cat "$work/err")"
+fi
+
+# The modifier keys arrive as key-downs of their own, as they do for any form.
+expected=$'key 37\nkey 16 shift\nkey 40 shift\nkey 18 alt\nkey 32 alt\nclick\nclosed'
+got=$(cat "$work/out")
+[ "$got" = "$expected" ] || fail "the probe reported"$'\n'"$got"$'\n'"instead of"$'\n'"$expected"
+
+[ "$failures" -eq 0 ] && echo "window: size, caption, class, fixed size, key, click and close all as expected"
+exit $((failures > 0))
