@@ -8,7 +8,8 @@
 class TNativeWindow;
 
 // What a backend reports, already translated from the window system's own events. Every event
-// names the window it happened in; coordinates are pixels of that window's client area.
+// names the window it happened in; coordinates are pixels of the form that the window shows,
+// mapped back from the screen's pixels where the window shows the form enlarged.
 enum class TMouseButton { Left, Right, Middle };
 
 struct TKeyDownEvent {

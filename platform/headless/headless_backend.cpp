@@ -1,12 +1,53 @@
 #include "headless_backend.h"
 
 #include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "../display_scale.h"
 
 namespace {
 
 constexpr std::int64_t MillisecondsPerDay = 24LL * 60 * 60 * 1000;
 
+// Mouse events as the window system reports them, in the window's own pixels, mapped back to
+// the pixels of the form, as the real backend does.
+TBackendEvent InFormPixels(TBackendEvent event, int scale) {
+    std::visit(
+        [scale](auto& translated) {
+            using TEvent = std::decay_t<decltype(translated)>;
+            if constexpr (std::is_same_v<TEvent, TMouseDownEvent> ||
+                          std::is_same_v<TEvent, TMouseUpEvent>) {
+                translated.Position = FormPointOf(translated.Position, scale);
+            }
+        },
+        event);
+    return event;
+}
+
 } // namespace
+
+THeadlessWindow::THeadlessWindow(const TWindowSpec& spec, int scale)
+    : spec_(spec), caption_(spec.Caption), scale_(scale),
+      image_(spec.ClientWidth * scale, spec.ClientHeight * scale) {}
+
+void THeadlessWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) {
+    for (const TRect& rect : changed) {
+        presented_.push_back(rect);
+        ScalePixels(framebuffer, rect, scale_, image_);
+    }
+}
+
+void THeadlessBackend::SetDisplayScale(int scale) {
+    if (scale < 1) {
+        throw std::invalid_argument("a display scale must be 1 or more, not " +
+                                    std::to_string(scale));
+    }
+    if (windowsOpened_ > 0) {
+        throw std::logic_error("the display scale must be set before the first window opens");
+    }
+    scale_ = scale;
+}
 
 TSystemTime THeadlessBackend::UtcTimeOfDay() {
     std::int64_t ms = (static_cast<std::int64_t>(now_) + timeOfDayOffset_) % MillisecondsPerDay;
@@ -30,7 +71,7 @@ void THeadlessBackend::SetTimeOfDay(int hour, int minute, int second, int millis
 
 std::unique_ptr<TNativeWindow> THeadlessBackend::OpenWindow(const TWindowSpec& spec) {
     ++windowsOpened_;
-    return std::make_unique<THeadlessWindow>(spec);
+    return std::make_unique<THeadlessWindow>(spec, scale_);
 }
 
 std::optional<TBackendEvent> THeadlessBackend::PollEvent() {
@@ -39,7 +80,7 @@ std::optional<TBackendEvent> THeadlessBackend::PollEvent() {
     }
     TBackendEvent event = queue_.front();
     queue_.pop_front();
-    return event;
+    return InFormPixels(event, scale_);
 }
 
 std::optional<TBackendEvent> THeadlessBackend::WaitEvent(std::optional<std::uint64_t> timeoutMs) {

@@ -6,26 +6,29 @@
 
 #include "../backend.h"
 
-// A window that exists only as a record: what it was opened with, its caption, and how often
-// and where it was presented to.
+// A window that exists only as a record: what it was opened with, its caption, how often and
+// where it was presented to, and the image it shows: the form's pixels at the display's scale.
 class THeadlessWindow : public TNativeWindow {
 public:
-    explicit THeadlessWindow(const TWindowSpec& spec) : spec_(spec), caption_(spec.Caption) {}
+    THeadlessWindow(const TWindowSpec& spec, int scale);
 
     const TWindowSpec& Spec() const { return spec_; }
     const std::string& Caption() const { return caption_; }
-    // Every rectangle presented so far, in order.
+    int Scale() const { return scale_; }
+    // Every rectangle presented so far, in form pixels, in order.
     const std::vector<TRect>& Presented() const { return presented_; }
+    // What the window shows, Scale times the form's size.
+    const TPixelBuffer& Image() const { return image_; }
 
     void SetCaption(std::string_view caption) override { caption_ = caption; }
-    void Present(const TPixelBuffer&, std::span<const TRect> changed) override {
-        presented_.insert(presented_.end(), changed.begin(), changed.end());
-    }
+    void Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) override;
 
 private:
     TWindowSpec spec_;
     std::string caption_;
+    int scale_;
     std::vector<TRect> presented_;
+    TPixelBuffer image_;
 };
 
 // The window system for tests: time stands still until it is advanced, input comes from a
@@ -47,7 +50,14 @@ public:
     void SetMilliseconds(std::uint64_t now) { now_ = now; }
     // The UTC time of day at this moment of the virtual clock; it runs on with the clock.
     void SetTimeOfDay(int hour, int minute, int second, int milliseconds);
+    // Queues an event as the window system reports it: a mouse position is in the window's own
+    // pixels, which the backend maps back to form pixels when it hands the event on.
     void Post(const TBackendEvent& event) { queue_.push_back(event); }
+    // The display's scale, as a dense screen would have it: every window opened from now on shows
+    // each form pixel as a scale x scale block. Throws std::invalid_argument below 1, and
+    // std::logic_error once a window is open, as a screen does not change under its windows here.
+    void SetDisplayScale(int scale);
+    int DisplayScale() const { return scale_; }
 
     const std::string& Title() const { return title_; }
     const TIconImage& Icon() const { return icon_; }
@@ -61,6 +71,7 @@ private:
     std::string title_;
     TIconImage icon_;
     std::deque<TBackendEvent> queue_;
+    int scale_ = 1;
     int windowsOpened_ = 0;
     std::vector<std::uint64_t> waits_;
 };

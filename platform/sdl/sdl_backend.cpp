@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "../display_scale.h"
 #include "sdl_key_table.h"
 #include "sdl_window.h"
 
@@ -127,7 +128,7 @@ std::optional<TBackendEvent> TSdlBackend::WaitEvent(std::optional<std::uint64_t>
     return Translate(event);
 }
 
-TNativeWindow* TSdlBackend::WindowOf(Uint32 id) const {
+TSdlWindow* TSdlBackend::WindowOf(Uint32 id) const {
     auto it = windows_.find(id);
     return it == windows_.end() ? nullptr : it->second;
 }
@@ -164,8 +165,9 @@ std::optional<TBackendEvent> TSdlBackend::Translate(const SDL_Event& event) cons
         default:
             return std::nullopt;
         }
-        TNativeWindow* window = WindowOf(event.button.windowID);
-        const TPoint position{event.button.x, event.button.y};
+        TSdlWindow* window = WindowOf(event.button.windowID);
+        const TPoint position = FormPointOf(TPoint{event.button.x, event.button.y},
+                                            window != nullptr ? window->Scale() : 1);
         if (event.type == SDL_MOUSEBUTTONUP) {
             return TMouseUpEvent{window, button, position};
         }

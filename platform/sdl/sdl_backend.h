@@ -31,12 +31,12 @@ private:
 
     void StartVideo();
     std::optional<TBackendEvent> Translate(const SDL_Event& event) const;
-    TNativeWindow* WindowOf(Uint32 id) const;
+    TSdlWindow* WindowOf(Uint32 id) const;
 
     std::string title_;
     // The icon's pixels, and the SDL surface that lends them to each window.
     TIconImage icon_;
     SDL_Surface* iconSurface_ = nullptr;
     bool videoStarted_ = false;
-    std::map<Uint32, TNativeWindow*> windows_;
+    std::map<Uint32, TSdlWindow*> windows_;
 };

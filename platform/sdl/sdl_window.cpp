@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "../display_scale.h"
+#include "desktop_density.h"
 #include "x11_dialog_frame.h"
 
 TSdlWindow::TSdlWindow(const TWindowSpec& spec, SDL_Surface* icon) {
@@ -18,6 +20,10 @@ TSdlWindow::TSdlWindow(const TWindowSpec& spec, SDL_Surface* icon) {
         throw std::runtime_error("cannot open the window '" + spec.Caption +
                                  "': " + SDL_GetError());
     }
+    scale_ = DisplayScaleFor(DesktopDpi(window_));
+    if (scale_ > 1) {
+        Enlarge(spec);
+    }
     if (icon != nullptr) {
         SDL_SetWindowIcon(window_, icon);
     }
@@ -25,6 +31,18 @@ TSdlWindow::TSdlWindow(const TWindowSpec& spec, SDL_Surface* icon) {
         AskForDialogFrame(window_);
     }
     SDL_ShowWindow(window_);
+}
+
+// The screen's density is known only once the window exists on it, so the window is opened at
+// the form's size and enlarged while it is still hidden; a designed place scales with it.
+void TSdlWindow::Enlarge(const TWindowSpec& spec) {
+    image_ = TPixelBuffer(spec.ClientWidth * scale_, spec.ClientHeight * scale_);
+    SDL_SetWindowSize(window_, image_.Width(), image_.Height());
+    if (spec.Position == poScreenCenter) {
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    } else {
+        SDL_SetWindowPosition(window_, spec.Left * scale_, spec.Top * scale_);
+    }
 }
 
 TSdlWindow::~TSdlWindow() {
@@ -40,18 +58,26 @@ void TSdlWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect>
     if (screen == nullptr) {
         throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
     }
+    const TPixelBuffer* shown = &framebuffer;
+    if (scale_ > 1) {
+        for (const TRect& rect : changed) {
+            ScalePixels(framebuffer, rect, scale_, image_);
+        }
+        shown = &image_;
+    }
     // The framebuffer's 0x00RRGGBB words are SDL's RGB888; the blit converts them to whatever
     // the window surface holds. SDL only reads the source, whatever its signature says.
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(framebuffer.Row(0)), framebuffer.Width(), framebuffer.Height(),
-        32, framebuffer.Width() * 4, SDL_PIXELFORMAT_RGB888);
+        const_cast<std::uint32_t*>(shown->Row(0)), shown->Width(), shown->Height(), 32,
+        shown->Width() * 4, SDL_PIXELFORMAT_RGB888);
     if (source == nullptr) {
         throw std::runtime_error(std::string("cannot wrap the framebuffer: ") + SDL_GetError());
     }
     std::vector<SDL_Rect> rects;
     rects.reserve(changed.size());
     for (const TRect& rect : changed) {
-        SDL_Rect area{rect.Left, rect.Top, rect.Width(), rect.Height()};
+        const TRect scaled = ScaledRect(rect, scale_);
+        SDL_Rect area{scaled.Left, scaled.Top, scaled.Width(), scaled.Height()};
         SDL_Rect target = area;
         SDL_BlitSurface(source, &area, screen, &target);
         rects.push_back(area);

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Starts the game under a bare X server as a player would and checks its window from outside:
+# the caption, the window class that the desktop entry matches its windows by, the size at the
+# display's scale with every form pixel shown as one block of colour, and a close that ends the
+# game at once and cleanly. Writes what the window shows to SCREENSHOT for a person to look at.
+# With XFT_DPI the desktop's density is set first, through Xft.dpi as X11 desktops do; the server
+# must then run with -noreset, or it forgets the setting when the setter disconnects.
+# Run under xvfb-run.
+set -u
+usage="usage: check_game_window.sh GAME SEND_WM_DELETE WINDOW_PIXELS SCALE SCREENSHOT [XFT_DPI]"
+game=${1:?$usage}
+send_wm_delete=${2:?$usage}
+window_pixels=${3:?$usage}
+scale=${4:?$usage}
+screenshot=${5:?$usage}
+xft_dpi=${6:-}
+
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $1"
+    failures=$((failures + 1))
+}
+
+if [ -n "$xft_dpi" ]; then
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$xft_dpi" || exit 1
+fi
+
+"$game" >"$work/out" 2>"$work/err" &
+pid=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Crumlet-32 v1\.0$' | head -n1)
+if [ -z "$window" ]; then
+    echo "FAIL: no window with the caption 'Crumlet-32 v1.0' appeared"
+    cat "$work/err"
+    exit 1
+fi
+
+width=$((353 * scale))
+height=$((412 * scale))
+info=$(xwininfo -id "$window")
+grep -q "Width: $width\$" <<<"$info" && grep -q "Height: $height\$" <<<"$info" ||
+    fail "the window is not $width x $height at scale $scale: $info"
+props=$(xprop -id "$window" WM_CLASS WM_NORMAL_HINTS)
+grep -q 'WM_CLASS(STRING) = .*, "Crumlet-32"$' <<<"$props" ||
+    fail "the window's class is not Crumlet-32, so the desktop cannot match it: $props"
+grep -q "program specified minimum size: $width by $height" <<<"$props" &&
+    grep -q "program specified maximum size: $width by $height" <<<"$props" ||
+    fail "the window can be resized away from $width x $height: $props"
+
+# The first paint is under way once the window shows; give it a moment to reach the screen.
+sleep 0.5
+"$window_pixels" "$window" "$scale" "$screenshot" >"$work/pixels" ||
+    fail "the window's pixels are not $scale x $scale blocks (see above)"
+
+"$send_wm_delete" "$window" || fail "could not ask the window to close"
+for _ in $(seq 30); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    fail "the game was still running three seconds after its window was asked to close"
+else
+    wait "$pid"
+    status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/err")"
+fi
+
+[ "$failures" -eq 0 ] && echo "the game's window: caption, class, $width x $height, crisp at scale $scale, closes cleanly"
+exit $((failures > 0))

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+#include "platform/graphics/icon.h"
+
+// Writes the icon as a PNG file with its transparency. Throws std::runtime_error naming the
+// file when it cannot.
+void SaveIconPng(const TIconImage& icon, const std::string& path);

@@ -1,0 +1,46 @@
+// Writes one of the desktop's icons of the game: an image of the program's own icon MAINICON,
+// enlarged by a whole factor, as a PNG file. The build runs it once for every size it installs.
+
+#include <charconv>
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "icon_png.h"
+#include "icon_scaling.h"
+
+namespace {
+
+int WholeNumber(std::string_view text, std::string_view what) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1) {
+        throw std::invalid_argument(std::string(what) +
+                                    " must be a whole number of 1 or more, "
+                                    "not '" +
+                                    std::string(text) + "'");
+    }
+    return value;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: crumlet_desktop_icons SIZE FACTOR OUTPUT_PNG\n"
+                     "Writes the SIZE x SIZE image of the icon MAINICON (16, 32 or 48),\n"
+                     "each pixel enlarged to FACTOR x FACTOR, into OUTPUT_PNG.\n";
+        return 2;
+    }
+    try {
+        const int size = WholeNumber(argv[1], "the icon size");
+        const int factor = WholeNumber(argv[2], "the factor");
+        SaveIconPng(ScaleIcon(LoadIconImage("MAINICON", size), factor), argv[3]);
+    } catch (const std::exception& error) {
+        std::cerr << "crumlet_desktop_icons: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
