@@ -26,6 +26,14 @@ int DisplayScaleFor(double dpi) {
     return static_cast<int>(std::min(dpi * MillimetreSlack / LayoutDpi, double{LargestScale}));
 }
 
+int ScaleThatFits(int scale, int clientWidth, int clientHeight, const TRect& usableArea) {
+    while (scale > 1 && (clientWidth * scale > usableArea.Width() ||
+                         clientHeight * scale > usableArea.Height())) {
+        --scale;
+    }
+    return std::max(scale, 1);
+}
+
 TPoint FormPointOf(TPoint windowPoint, int scale) {
     return TPoint{FloorDivide(windowPoint.X, scale), FloorDivide(windowPoint.Y, scale)};
 }

@@ -12,6 +12,11 @@ inline constexpr int LayoutDpi = 96;
 // and never more than 8. Scales are always at least 1.
 int DisplayScaleFor(double dpi);
 
+// The largest scale, at most the one asked, at which a window of this client size still fits
+// the screen's usable area; never below 1. An enlarged window that hangs off the screen would
+// hide its title bar and part of the well.
+int ScaleThatFits(int scale, int clientWidth, int clientHeight, const TRect& usableArea);
+
 // The form pixel under a point of the scaled window. It rounds down, so a point just left of or
 // above the window stays outside the form.
 TPoint FormPointOf(TPoint windowPoint, int scale);

@@ -8,6 +8,26 @@
 #include "desktop_density.h"
 #include "x11_dialog_frame.h"
 
+namespace {
+
+// Where a window may stand on the screen that holds it; the whole screen when the window
+// system cannot tell.
+TRect UsableArea(SDL_Window* window) {
+    SDL_Rect area{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0) {
+            throw std::runtime_error(std::string("cannot tell the size of the screen: ") +
+                                     SDL_GetError());
+        }
+        return TRect::FromSize(0, 0, mode.w, mode.h);
+    }
+    return TRect::FromSize(area.x, area.y, area.w, area.h);
+}
+
+} // namespace
+
 TSdlWindow::TSdlWindow(const TWindowSpec& spec, SDL_Surface* icon) {
     const bool centred = spec.Position == poScreenCenter;
     const int x = centred ? SDL_WINDOWPOS_CENTERED : spec.Left;
@@ -20,7 +40,8 @@ TSdlWindow::TSdlWindow(const TWindowSpec& spec, SDL_Surface* icon) {
         throw std::runtime_error("cannot open the window '" + spec.Caption +
                                  "': " + SDL_GetError());
     }
-    scale_ = DisplayScaleFor(DesktopDpi(window_));
+    scale_ = ScaleThatFits(DisplayScaleFor(DesktopDpi(window_)), spec.ClientWidth,
+                           spec.ClientHeight, UsableArea(window_));
     if (scale_ > 1) {
         Enlarge(spec);
     }

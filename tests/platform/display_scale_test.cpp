@@ -167,6 +167,20 @@ TEST(DisplayScaleFor, GivesWholeScalesFromTheDensity) {
     }
 }
 
+TEST(ScaleThatFits, StepsDownUntilTheWindowFitsTheScreen) {
+    // The main window's client area on screens of several sizes.
+    const std::vector<std::tuple<int, TRect, int>> cases = {
+        {2, TRect{0, 0, 1600, 1200}, 2}, {2, TRect{0, 0, 706, 824}, 2},
+        {2, TRect{0, 0, 705, 824}, 1},   {2, TRect{0, 0, 1024, 768}, 1},
+        {3, TRect{0, 0, 1600, 1000}, 2}, {4, TRect{0, 28, 3840, 2160}, 4},
+        {1, TRect{0, 0, 200, 100}, 1},   {3, TRect{0, 0, 0, 0}, 1},
+    };
+    for (const auto& [asked, screen, fits] : cases) {
+        EXPECT_EQ(ScaleThatFits(asked, 353, 412, screen), fits)
+            << "scale " << asked << " on " << screen.Width() << " x " << screen.Height();
+    }
+}
+
 TEST(FormPointOf, RoundsTowardsTheWindowsTopLeft) {
     const std::vector<std::tuple<TPoint, int, TPoint>> cases = {
         {{0, 0}, 1, {0, 0}},   {{-1, 7}, 1, {-1, 7}}, {{0, 0}, 2, {0, 0}},
