@@ -38,7 +38,8 @@ void TPixelBuffer::Resize(int width, int height) {
     std::vector<std::uint32_t> resized(
         static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Pack(clBlack));
     const int keptWidth = std::min(width, width_);
-    const int keptHeight = std::min(height, height_);
+    // A side of zero keeps nothing; there may be no row to copy from or to.
+    const int keptHeight = keptWidth > 0 ? std::min(height, height_) : 0;
     for (int y = 0; y < keptHeight; ++y) {
         const std::uint32_t* from = Row(y);
         std::copy(from, from + keptWidth, &resized[static_cast<std::size_t>(y) * width]);

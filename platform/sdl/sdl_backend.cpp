@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "sdl_key_table.h"
 #include "sdl_window.h"
@@ -80,6 +81,14 @@ void TSdlBackend::StartVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot reach the window system: ") + SDL_GetError());
+    }
+    // With no display to reach, SDL falls back to drawing into memory, and the program would
+    // run on with a window nobody can see. Only someone who asks for that driver gets it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot reach the window system: no display is set "
+                                 "(DISPLAY for X11, WAYLAND_DISPLAY for Wayland)");
     }
     videoStarted_ = true;
     SDL_StopTextInput();

@@ -5,7 +5,7 @@
 # even when only the game is built.
 CRUMLET_BUILD_PACKAGES=(
     cmake g++ make pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev zlib1g-dev
     fonts-liberation
     libgtest-dev libbenchmark-dev
 )

@@ -46,6 +46,7 @@ grep -q '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a, 0x0, 0x0' <<<"$prop
 
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers Left shift+Down alt+space
+xdotool key --clearmodifiers Up Right Prior Next End Home a 7 F5 Escape Return Tab BackSpace
 xdotool mousemove --window "$window" 30 30 click 1
 # A press inside the box released outside it is no click.
 xdotool mousemove --window "$window" 30 30 mousedown 1 mousemove --window "$window" 100 80 mouseup 1
@@ -63,7 +64,9 @@ else
 fi
 
 # The modifier keys arrive as key-downs of their own, as they do for any form.
-expected=$'key 37\nkey 16 shift\nkey 40 shift\nkey 18 alt\nkey 32 alt\nclick\nclosed'
+expected=$'key 37\nkey 16 shift\nkey 40 shift\nkey 18 alt\nkey 32 alt'
+expected+=$'\nkey 38\nkey 39\nkey 33\nkey 34\nkey 35\nkey 36\nkey 65\nkey 55\nkey 116'
+expected+=$'\nkey 27\nkey 13\nkey 9\nkey 8\nclick\nclosed'
 got=$(cat "$work/out")
 [ "$got" = "$expected" ] || fail "the probe reported"$'\n'"$got"$'\n'"instead of"$'\n'"$expected"
 

@@ -1,0 +1,41 @@
+#include "well_painting.h"
+
+#include "cell_geometry.h"
+
+void PaintWellContents(TCanvas& canvas, const TWellPictures& pictures, const WellGrid& well) {
+    canvas.Draw(0, 0, pictures.WellBackground);
+    for (int col = 1; col <= WellColumns; ++col) {
+        for (int row = 1; row <= WellRows; ++row) {
+            if (well(col, row) != NoBrick) {
+                const TPoint at = WellCellOrigin(col, row);
+                pictures.BrickImages.Draw(canvas, at.X, at.Y, well(col, row));
+            }
+        }
+    }
+}
+
+void DrawPieceOnWell(TCanvas& canvas, const TImageList& brickImages, const PieceMatrix& piece,
+                     int col, int row) {
+    ForEachBrick(piece, [&](int i, int j, BrickCode code) {
+        const TPoint at = WellCellOrigin(col + i - 1, row + j - 1);
+        brickImages.Draw(canvas, at.X, at.Y, code);
+    });
+}
+
+void ErasePieceBox(TCanvas& canvas, const TWellPictures& pictures, const WellGrid& well, int col,
+                   int row) {
+    for (int c = col; c < col + PieceMatrix::ColumnCount; ++c) {
+        for (int r = row; r < row + PieceMatrix::RowCount; ++r) {
+            if (c > WellColumns || r > WellRows) {
+                continue;
+            }
+            const TPoint at = WellCellOrigin(c, r);
+            if (well(c, r) != NoBrick) {
+                pictures.BrickImages.Draw(canvas, at.X, at.Y, well(c, r));
+            } else {
+                BitBlt(canvas.Handle(), at.X, at.Y, CellSize, CellSize,
+                       pictures.WellBackground.Canvas().Handle(), at.X, at.Y, SRCCOPY);
+            }
+        }
+    }
+}

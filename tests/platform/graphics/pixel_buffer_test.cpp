@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "platform/graphics/pixel_buffer.h"
+
+// A window learns its client width and height one at a time, in either order, so a buffer
+// may grow from a side of zero.
+TEST(TPixelBuffer, GrowsFromASideOfZeroInEitherOrder) {
+    struct Case {
+        int FirstWidth;
+        int FirstHeight;
+    };
+    for (const Case c : {Case{0, 7}, Case{5, 0}, Case{0, 0}}) {
+        TPixelBuffer buffer(c.FirstWidth, c.FirstHeight, clWhite);
+        buffer.Resize(5, 7);
+        ASSERT_EQ(buffer.Width(), 5);
+        ASSERT_EQ(buffer.Height(), 7);
+        for (int y = 0; y < 7; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                EXPECT_EQ(buffer.Pixel(x, y), clBlack) << "from " << c.FirstWidth << " x "
+                                                       << c.FirstHeight << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(TPixelBuffer, KeepsThePixelsThatStillFit) {
+    TPixelBuffer buffer(3, 2, clWhite);
+    buffer.SetPixel(2, 1, clFuchsia);
+    buffer.Resize(4, 3);
+    EXPECT_EQ(buffer.Pixel(2, 1), clFuchsia);
+    EXPECT_EQ(buffer.Pixel(0, 0), clWhite);
+    EXPECT_EQ(buffer.Pixel(3, 0), clBlack);
+    EXPECT_EQ(buffer.Pixel(0, 2), clBlack);
+    buffer.Resize(2, 2);
+    EXPECT_EQ(buffer.Pixel(1, 1), clWhite);
+}
