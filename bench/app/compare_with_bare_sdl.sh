@@ -60,7 +60,7 @@ measure() {
 
     sleep "$(awk -v start="$start" -v now="$(date +%s%N)" -v s="$settle_seconds" 'BEGIN {
         left = s - (now - start) / 1e9
-        printf "%.3f", left > 0 ? left : 0
+        printf "%.3f", (left > 0 ? left : 0)
     }')"
     local rss_kb ticks_before ns_before ticks_after ns_after
     rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
