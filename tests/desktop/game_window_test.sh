@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Plays the real game for a moment as a user would meet it, under a bare X server: its window's
+# caption, class and fixed size as the X server sees them, a Left key that moves the falling
+# piece one cell on screen, and a close that ends the process at once. Run under xvfb-run.
+set -u
+usage="usage: game_window_test.sh GAME GRAB_WINDOW PIECE_SHIFT SEND_WM_DELETE WELL_BACKGROUND.bmp"
+game=${1:?$usage}
+grab_window=${2:?$usage}
+piece_shift=${3:?$usage}
+send_wm_delete=${4:?$usage}
+background=${5:?$usage}
+
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $1"
+    failures=$((failures + 1))
+}
+
+"$game" >"$work/out" 2>"$work/err" &
+pid=$!
+
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Crumlet-32 v1\.0$' | head -n1)
+if [ -z "$window" ]; then
+    echo "FAIL: expected a window named \"Crumlet-32 v1.0\" within 10 s; none appeared"
+    echo "the game's errors:"
+    cat "$work/err"
+    exit 1
+fi
+
+props=$(xprop -id "$window" WM_NAME _NET_WM_NAME WM_CLASS WM_NORMAL_HINTS)
+grep -q '^WM_NAME(.*) = "Crumlet-32 v1.0"$' <<<"$props" ||
+    fail "expected WM_NAME \"Crumlet-32 v1.0\", saw: $(grep '^WM_NAME' <<<"$props")"
+grep -q '^_NET_WM_NAME(.*) = "Crumlet-32 v1.0"$' <<<"$props" ||
+    fail "expected _NET_WM_NAME \"Crumlet-32 v1.0\", saw: $(grep '^_NET_WM_NAME' <<<"$props")"
+grep -q '^WM_CLASS(.*) = ".*", "Crumlet-32"$' <<<"$props" ||
+    fail "expected the window class \"Crumlet-32\", saw: $(grep '^WM_CLASS' <<<"$props")"
+grep -q 'program specified minimum size: 353 by 412' <<<"$props" &&
+    grep -q 'program specified maximum size: 353 by 412' <<<"$props" ||
+    fail "expected a minimum and maximum size of 353 by 412, so the window cannot be resized; saw:
+$(sed -n '/^WM_NORMAL_HINTS/,$p' <<<"$props")"
+
+info=$(xwininfo -id "$window")
+width=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+height=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+[ "$width" = 353 ] && [ "$height" = 412 ] ||
+    fail "expected a client area of 353 x 412, saw $width x $height"
+
+# The well, PBWell, in client coordinates.
+grab_well() { "$grab_window" "$window" 155 8 190 320 "$1"; }
+
+# The first paint may still be on its way when the window is mapped.
+piece_showing=
+for _ in $(seq 20); do
+    grab_well "$work/before.ppm" || break
+    if "$piece_shift" "$background" "$work/before.ppm" "$work/before.ppm" >/dev/null 2>&1; then
+        piece_showing=yes
+        break
+    fi
+    sleep 0.05
+done
+[ -n "$piece_showing" ] || fail "expected the well to show a falling piece within a second, saw: \
+$("$piece_shift" "$background" "$work/before.ppm" "$work/before.ppm" 2>&1)"
+
+# Grabs the well until it differs from before.ppm and holds still, into after.ppm.
+grab_changed_well() {
+    local _
+    for _ in $(seq 20); do
+        sleep 0.05
+        grab_well "$work/after.ppm" || return 1
+        if ! cmp -s "$work/before.ppm" "$work/after.ppm"; then
+            sleep 0.05
+            grab_well "$work/settled.ppm" || return 1
+            cmp -s "$work/after.ppm" "$work/settled.ppm" && return 0
+        fi
+    done
+    return 1
+}
+
+# The drop timer ticks every 800 ms and may move the piece down between the two grabs; then
+# the piece has moved down as well, and the press is tried again.
+if [ -n "$piece_showing" ]; then
+    moves=()
+    for _ in 1 2 3; do
+        grab_well "$work/before.ppm"
+        xdotool key --window "$window" Left
+        if ! grab_changed_well; then
+            moves+=("nothing within a second")
+            break
+        fi
+        move=$("$piece_shift" "$background" "$work/before.ppm" "$work/after.ppm" 2>&1)
+        moves+=("$move")
+        [[ $move =~ ^moved\ -?[0-9]+\ [1-9][0-9]*$ ]] || break
+    done
+    [ "${moves[-1]}" = "moved -16 0" ] ||
+        fail "expected Left to move the piece's pixels 16 left (\"moved -16 0\"), saw: $(
+            IFS=';'
+            echo "${moves[*]}"
+        )"
+fi
+
+"$send_wm_delete" "$window" || fail "could not send WM_DELETE_WINDOW to window $window"
+for _ in $(seq 10); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    fail "expected the game to end within a second of closing its window; it still runs"
+else
+    wait "$pid"
+    status=$?
+    pid=
+    [ "$status" -eq 0 ] ||
+        fail "expected exit status 0 after the window closed, saw $status: $(cat "$work/err")"
+fi
+
+[ "$failures" -eq 0 ] &&
+    echo "game window: caption, class, size, fixed size, Left key and close all as expected"
+exit $((failures > 0))

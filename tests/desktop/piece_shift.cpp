@@ -1,0 +1,107 @@
+// Says how far the falling piece moved between two grabs of the well. The piece's pixels are
+// those that differ from the well's background picture (nothing has settled yet early in a
+// game); the move is the shift of their outline, and it counts only if nearly every pixel of
+// the piece shows the same colour at its new place. A handful may differ where a brick's
+// colour happens to equal the background beneath it.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../resources/bmp_reader.h"
+#include "rgb_image.h"
+
+namespace {
+
+struct TPiecePixel {
+    int X = 0;
+    int Y = 0;
+    std::uint32_t Colour = 0;
+};
+
+struct TPiece {
+    std::vector<TPiecePixel> Pixels;
+    int Left = 0;
+    int Top = 0;
+};
+
+std::uint32_t Rgb(const TColourEntry& colour) {
+    return (std::uint32_t{colour.R} << 16) | (std::uint32_t{colour.G} << 8) | colour.B;
+}
+
+TPiece PieceIn(const TRgbImage& well, const TDecodedPicture& background, const char* which) {
+    if (well.Width > background.Width || well.Height > background.Height) {
+        throw std::runtime_error(std::string("the ") + which + " grab (" +
+                                 std::to_string(well.Width) + "x" + std::to_string(well.Height) +
+                                 ") is larger than the background picture");
+    }
+    TPiece piece;
+    piece.Left = well.Width;
+    piece.Top = well.Height;
+    for (int y = 0; y < well.Height; ++y) {
+        for (int x = 0; x < well.Width; ++x) {
+            if (well.At(x, y) != Rgb(background.At(x, y))) {
+                piece.Pixels.push_back({x, y, well.At(x, y)});
+                piece.Left = std::min(piece.Left, x);
+                piece.Top = std::min(piece.Top, y);
+            }
+        }
+    }
+    if (piece.Pixels.empty()) {
+        throw std::runtime_error(std::string("the ") + which +
+                                 " grab shows the bare background: no piece is falling");
+    }
+    return piece;
+}
+
+// How many pixels of the piece show their colour again in the other grab, moved by (dx, dy).
+std::size_t Matching(const TPiece& piece, const TRgbImage& other, int dx, int dy) {
+    std::size_t matching = 0;
+    for (const TPiecePixel& pixel : piece.Pixels) {
+        const int x = pixel.X + dx;
+        const int y = pixel.Y + dy;
+        if (x >= 0 && y >= 0 && x < other.Width && y < other.Height &&
+            other.At(x, y) == pixel.Colour) {
+            ++matching;
+        }
+    }
+    return matching;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: piece_shift BACKGROUND.bmp BEFORE.ppm AFTER.ppm\n");
+        return 2;
+    }
+    try {
+        const TDecodedPicture background = ReadBmp(argv[1]).Picture;
+        const TRgbImage before = ReadPpm(argv[2]);
+        const TRgbImage after = ReadPpm(argv[3]);
+        const TPiece was = PieceIn(before, background, "first");
+        const TPiece is = PieceIn(after, background, "second");
+        const int dx = is.Left - was.Left;
+        const int dy = is.Top - was.Top;
+        const std::size_t forth = Matching(was, after, dx, dy);
+        const std::size_t back = Matching(is, before, -dx, -dy);
+        // Nearly all: the piece keeps its pixels, whichever grab they are counted from.
+        const auto nearlyAll = [](std::size_t part, std::size_t whole) {
+            return part * 100 >= whole * 98;
+        };
+        if (!nearlyAll(forth, was.Pixels.size()) || !nearlyAll(back, is.Pixels.size())) {
+            std::printf("reshaped: the piece's outline moved by %d %d, but only %zu of its %zu "
+                        "pixels, and %zu of %zu back, show the same colours there\n",
+                        dx, dy, forth, was.Pixels.size(), back, is.Pixels.size());
+            return 1;
+        }
+        std::printf("moved %d %d\n", dx, dy);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "piece_shift: %s\n", error.what());
+        return 2;
+    }
+}
