@@ -10,8 +10,8 @@
 #
 #   bench/app/compare_with_bare_sdl.sh BUILD_DIR [RUNS]
 #
-# BUILD_DIR is a release build (cmake --preset release; cmake --build --preset release) with the
-# targets crumlet-32, bench_bare_window and bench_first_frame built. RUNS defaults to 5.
+# BUILD_DIR is an optimised build with the benchmarks (cmake --preset bench; cmake --build
+# --preset bench), with the targets crumlet-32, bench_bare_window and bench_first_frame built. RUNS defaults to 5.
 set -euo pipefail
 usage="usage: compare_with_bare_sdl.sh BUILD_DIR [RUNS]"
 build=$(cd "${1:?$usage}" && pwd)

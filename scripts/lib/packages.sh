@@ -1,13 +1,11 @@
 # Debian packages the project needs, and a way to install the missing ones.
 # Sourced by the scripts in scripts/; not meant to be run on its own.
 
-# To build the game. Configuring the project looks for GoogleTest and Google Benchmark too,
-# even when only the game is built.
+# To build the game.
 CRUMLET_BUILD_PACKAGES=(
     cmake g++ make pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev zlib1g-dev
     fonts-liberation
-    libgtest-dev libbenchmark-dev
 )
 
 # To build and run the tests and benchmarks as well.

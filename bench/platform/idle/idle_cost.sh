@@ -5,7 +5,7 @@
 #
 #   bench/platform/idle/idle_cost.sh BUILD/bench/platform/idle/idle_window [SECONDS]
 #
-# Build it in the release preset: the sanitizers of the debug build cost far more than the
+# Build it in the bench preset: the sanitizers of the debug build cost far more than the
 # window does.
 set -euo pipefail
 program=${1:?usage: idle_cost.sh IDLE_WINDOW [SECONDS]}
