@@ -44,13 +44,6 @@ void TForm::Resize(int width, int height) {
     }
     clientWidth_ = width;
     clientHeight_ = height;
-    if (width > 0 && height > 0) {
-        framebuffer_.Resize(width, height);
-    }
-    canvas_.SetClipRect(ClientRect());
-    for (TControl* control : controls_) {
-        control->FramebufferResized();
-    }
 }
 
 void TForm::SetColor(TColor color) {
@@ -70,6 +63,7 @@ void TForm::Show() {
     if (ClientRect().IsEmpty()) {
         throw std::logic_error("the window '" + Name + "' has no client size to show");
     }
+    AllocateFramebuffer();
     TWindowSpec spec;
     spec.Caption = caption_;
     spec.ClientWidth = ClientWidth();
@@ -83,6 +77,19 @@ void TForm::Show() {
     changed_.Take();
     Invalidate();
     Update();
+}
+
+// Until now every canvas of the form clipped to an empty buffer, so nothing drawn while hidden
+// landed anywhere; from here on each clips to the real client area.
+void TForm::AllocateFramebuffer() {
+    if (framebuffer_.Width() == clientWidth_ && framebuffer_.Height() == clientHeight_) {
+        return;
+    }
+    framebuffer_.Resize(clientWidth_, clientHeight_);
+    canvas_.SetClipRect(ClientRect());
+    for (TControl* control : controls_) {
+        control->FramebufferResized();
+    }
 }
 
 void TForm::Close() {

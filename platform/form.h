@@ -65,6 +65,7 @@ public:
 
     // The controls in creation order, which is the order they are painted in.
     const std::vector<TControl*>& Controls() const { return controls_; }
+    // Empty until the form is first shown.
     const TPixelBuffer& Framebuffer() const { return framebuffer_; }
     TPixelBuffer& Framebuffer() { return framebuffer_; }
 
@@ -95,6 +96,7 @@ private:
     void RemoveControl(TControl* control);
     void Damaged(const TRect& rect);
     void Resize(int width, int height);
+    void AllocateFramebuffer();
     void Paint(const TRect& rect);
     TControl* ControlAt(TPoint position) const;
 
@@ -108,7 +110,8 @@ private:
 
     int clientWidth_ = 0;
     int clientHeight_ = 0;
-    // Stays empty until both sides of the client area are known.
+    // Stays empty until the window is first shown, so a form that is never shown (the help
+    // window) never holds a client area's worth of pixels.
     TPixelBuffer framebuffer_;
     TCanvas canvas_;
     std::vector<TControl*> controls_;

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <SDL_image.h>
-
 #include "dib_header.h"
 #include "little_endian.h"
 #include "resources.h"
@@ -94,24 +92,48 @@ TDibHeader CheckImage(const TIconEntry& entry, const std::string& what) {
     return header;
 }
 
-// The chosen image as an icon file of its own, which is what the decoder takes.
-std::vector<std::byte> SingleImageIcon(const TIconEntry& entry, int bitCount) {
-    std::vector<std::byte> file(DirectorySize + EntrySize);
+// The chosen image as a bitmap file of its own: a file header in front, and the height halved
+// so that the bitmap decoder reads the colour rows and stops where the mask begins.
+std::vector<std::byte> ColourBitmap(const TIconEntry& entry, const TDibHeader& header) {
+    constexpr std::size_t FileHeaderSize = 14;
+    constexpr std::uint32_t CoreHeaderSize = 12;
+    std::vector<std::byte> file(FileHeaderSize);
+    file.insert(file.end(), entry.Image.begin(), entry.Image.end());
     auto put = [&file](std::size_t at, std::uint32_t value, int width) {
         for (int i = 0; i < width; ++i) {
             file[at + i] = static_cast<std::byte>(value >> (8 * i));
         }
     };
-    put(2, 1, 2);
-    put(4, 1, 2);
-    put(6, static_cast<std::uint32_t>(entry.Width % MaxIconSide), 1);
-    put(7, static_cast<std::uint32_t>(entry.Height % MaxIconSide), 1);
-    put(10, 1, 2);
-    put(12, static_cast<std::uint32_t>(bitCount), 2);
-    put(14, static_cast<std::uint32_t>(entry.Image.size()), 4);
-    put(18, DirectorySize + EntrySize, 4);
-    file.insert(file.end(), entry.Image.begin(), entry.Image.end());
+    put(0, 'B', 1);
+    put(1, 'M', 1);
+    put(2, static_cast<std::uint32_t>(file.size()), 4);
+    put(10, static_cast<std::uint32_t>(FileHeaderSize + header.HeaderSize + header.TableBytes()),
+        4);
+    const auto height = static_cast<std::uint32_t>(entry.Height);
+    if (header.HeaderSize == CoreHeaderSize) {
+        put(FileHeaderSize + 6, height, 2);
+    } else {
+        put(FileHeaderSize + 8, height, 4);
+    }
     return file;
+}
+
+// The mask follows the colour rows: one bit a pixel, set where the icon is transparent, rows
+// bottom-up and padded to 32 bits. CheckImage has seen that every mask row is there.
+std::vector<bool> ReadMask(const TIconEntry& entry, const TDibHeader& header) {
+    TDibHeader mask = header;
+    mask.BitCount = 1;
+    const std::size_t rows = static_cast<std::size_t>(entry.Height);
+    const std::size_t start = header.HeaderSize + header.TableBytes() + header.RowBytes() * rows;
+    std::vector<bool> transparent(rows * static_cast<std::size_t>(entry.Width));
+    for (std::size_t y = 0; y < rows; ++y) {
+        const std::size_t row = start + (rows - 1 - y) * mask.RowBytes();
+        for (int x = 0; x < entry.Width; ++x) {
+            const std::uint8_t bits = ReadU8(entry.Image, row + static_cast<std::size_t>(x) / 8);
+            transparent[y * entry.Width + x] = ((bits >> (7 - x % 8)) & 1) != 0;
+        }
+    }
+    return transparent;
 }
 
 } // namespace
@@ -121,15 +143,15 @@ TIconImage DecodeIcon(std::string_view name, std::span<const std::byte> bytes, i
     const std::vector<TIconEntry> entries = ReadDirectory(bytes, what);
     // Of several images of the asked size, the one with the most colours.
     const TIconEntry* chosen = nullptr;
-    int chosenBits = 0;
+    TDibHeader chosenHeader;
     std::string sizes;
     for (const TIconEntry& entry : entries) {
         sizes += (sizes.empty() ? "" : ", ") + SizeText(entry.Width, entry.Height);
         if (entry.Width == size && entry.Height == size) {
-            const int bits = CheckImage(entry, what).BitCount;
-            if (chosen == nullptr || bits > chosenBits) {
+            const TDibHeader header = CheckImage(entry, what);
+            if (chosen == nullptr || header.BitCount > chosenHeader.BitCount) {
                 chosen = &entry;
-                chosenBits = bits;
+                chosenHeader = header;
             }
         }
     }
@@ -137,13 +159,13 @@ TIconImage DecodeIcon(std::string_view name, std::span<const std::byte> bytes, i
         throw EResourceError(what + ": it has no " + SizeText(size, size) + " image, only " +
                              sizes);
     }
-    const std::vector<std::byte> single = SingleImageIcon(*chosen, chosenBits);
-    SDL_RWops* stream = SDL_RWFromConstMem(single.data(), static_cast<int>(single.size()));
-    const TSurface decoded(IMG_LoadICO_RW(stream));
-    SDL_RWclose(stream);
+    const std::vector<bool> transparent = ReadMask(*chosen, chosenHeader);
+    const std::vector<std::byte> colours = ColourBitmap(*chosen, chosenHeader);
+    SDL_RWops* stream = SDL_RWFromConstMem(colours.data(), static_cast<int>(colours.size()));
+    const TSurface decoded(SDL_LoadBMP_RW(stream, 1));
     if (!decoded) {
         throw EResourceError(what + ": the " + SizeText(size, size) + " image cannot be decoded (" +
-                             IMG_GetError() + ")");
+                             SDL_GetError() + ")");
     }
     const TSurface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!converted) {
@@ -159,7 +181,10 @@ TIconImage DecodeIcon(std::string_view name, std::span<const std::byte> bytes, i
     const auto* base = static_cast<const std::uint8_t*>(converted->pixels);
     for (int y = 0; y < size; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(base + y * converted->pitch);
-        image.Pixels.insert(image.Pixels.end(), row, row + size);
+        for (int x = 0; x < size; ++x) {
+            const std::uint32_t colour = row[x] & 0x00FFFFFF;
+            image.Pixels.push_back(transparent[y * size + x] ? colour : colour | 0xFF000000);
+        }
     }
     return image;
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real game for a moment as a user would meet it, under a bare X server: its window's
-# caption, class and fixed size as the X server sees them, a Left key that moves the falling
-# piece one cell on screen, and a close that ends the process at once. Run under xvfb-run.
+# caption, class, icon, fixed size and place as the X server sees them, a Left key that moves the
+# falling piece one cell on screen, a few seconds of play by keyboard and mouse, and a close that
+# ends the process at once. Then the same executable with no display at all, which must say so
+# and fail. Run under xvfb-run.
 set -u
 usage="usage: game_window_test.sh GAME GRAB_WINDOW PIECE_SHIFT SEND_WM_DELETE WELL_BACKGROUND.bmp"
 game=${1:?$usage}
@@ -30,7 +32,7 @@ if [ -z "$window" ]; then
     exit 1
 fi
 
-props=$(xprop -id "$window" WM_NAME _NET_WM_NAME WM_CLASS WM_NORMAL_HINTS)
+props=$(xprop -id "$window" WM_NAME _NET_WM_NAME WM_CLASS WM_NORMAL_HINTS _NET_WM_ICON)
 grep -q '^WM_NAME(.*) = "Crumlet-32 v1.0"$' <<<"$props" ||
     fail "expected WM_NAME \"Crumlet-32 v1.0\", saw: $(grep '^WM_NAME' <<<"$props")"
 grep -q '^_NET_WM_NAME(.*) = "Crumlet-32 v1.0"$' <<<"$props" ||
@@ -40,13 +42,20 @@ grep -q '^WM_CLASS(.*) = ".*", "Crumlet-32"$' <<<"$props" ||
 grep -q 'program specified minimum size: 353 by 412' <<<"$props" &&
     grep -q 'program specified maximum size: 353 by 412' <<<"$props" ||
     fail "expected a minimum and maximum size of 353 by 412, so the window cannot be resized; saw:
-$(sed -n '/^WM_NORMAL_HINTS/,$p' <<<"$props")"
+$(sed -n '/^WM_NORMAL_HINTS/,/^_NET_WM_ICON/p' <<<"$props")"
+grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$props" || fail "expected the window to carry an icon"
 
 info=$(xwininfo -id "$window")
 width=$(awk '/^ *Width:/ {print $2}' <<<"$info")
 height=$(awk '/^ *Height:/ {print $2}' <<<"$info")
 [ "$width" = 353 ] && [ "$height" = 412 ] ||
     fail "expected a client area of 353 x 412, saw $width x $height"
+read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2}
+    END {print w, h}')
+x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+[ "$x" -eq $(((screen_width - 353) / 2)) ] && [ "$y" -eq $(((screen_height - 412) / 2)) ] ||
+    fail "expected the window centred on the $screen_width x $screen_height screen, saw it at $x,$y"
 
 # The well, PBWell, in client coordinates.
 grab_well() { "$grab_window" "$window" 155 8 190 320 "$1"; }
@@ -101,6 +110,15 @@ if [ -n "$piece_showing" ]; then
         )"
 fi
 
+# Steer, drop, click the well and let the timer drop pieces for a while.
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers Left Left Up space Right shift+Down ctrl+Down alt+Down Prior Home
+xdotool mousemove --window "$window" 250 100 click 1 click --repeat 2 1
+xdotool key --delay 30 Down Down Down Down Down Down Down Down Down Down Down Down
+sleep 2
+kill -0 "$pid" 2>/dev/null ||
+    fail "expected the game to keep running while it was played; it ended: $(cat "$work/err")"
+
 "$send_wm_delete" "$window" || fail "could not send WM_DELETE_WINDOW to window $window"
 for _ in $(seq 10); do
     kill -0 "$pid" 2>/dev/null || break
@@ -116,6 +134,17 @@ else
         fail "expected exit status 0 after the window closed, saw $status: $(cat "$work/err")"
 fi
 
+[ -s "$work/out" ] && fail "expected nothing on standard output, saw: $(cat "$work/out")"
+
+# Without a display the game cannot show itself; it must say why and fail, not run unseen.
+env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$game" >/dev/null 2>"$work/err"
+status=$?
+[ "$status" -ne 0 ] && [ "$status" -ne 124 ] ||
+    fail "expected the game to fail with no display, saw exit status $status"
+grep -q '^crumlet-32: cannot reach the window system' "$work/err" ||
+    fail "expected the game to say it cannot reach the window system, saw: $(cat "$work/err")"
+
 [ "$failures" -eq 0 ] &&
-    echo "game window: caption, class, size, fixed size, Left key and close all as expected"
+    echo "game window: caption, class, icon, size, place, Left key, play, close and no display" \
+        "all as expected"
 exit $((failures > 0))

@@ -38,9 +38,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
     fail "Maintainer is not a name and an address under .example: $(field Maintainer)"
 depends=$(field Depends)
 needed=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/ .*//')
-for library in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libx11-6; do
+for library in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libx11-6; do
     grep -qxF "$library" <<<"$needed" || fail "Depends lacks $library: $depends"
 done
+# The game decodes its pictures with SDL alone; the image library is for tests and tools.
+! grep -qxF libsdl2-image-2.0-0 <<<"$needed" || fail "Depends names libsdl2-image-2.0-0: $depends"
 summary=$(field Description | head -n1)
 [[ "$summary" =~ ^[a-z][^.]*[^.]$ ]] || fail "the summary line is not Debian's style: $summary"
 

@@ -4,6 +4,7 @@
 
 #include "headless_fixture.h"
 #include "platform/form_bindings.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/label.h"
 #include "platform/paint_box.h"
 #include "platform/shape.h"
@@ -105,12 +106,60 @@ protected:
     const TRect NoteBox{45, 2, 65, 15};
 };
 
-TEST_F(PaintTest, NothingIsPaintedBeforeTheWindowIsFirstShown) {
+TEST_F(PaintTest, AHiddenFormHoldsNoPixelsAndWhatItsControlsDrawGoesNowhere) {
+    EXPECT_TRUE(Form->Framebuffer().Bounds().IsEmpty());
+    EXPECT_TRUE(Form->Box->Canvas().ClipRect().IsEmpty());
+
+    TBitmap stamp;
+    stamp.SetWidth(8);
+    stamp.SetHeight(8);
+    TCanvas& canvas = Form->Box->Canvas();
+    canvas.Brush.Color = Yellow;
+    canvas.FillRect(TRect{0, 0, 20, 20});
+    canvas.Rectangle(2, 2, 18, 18);
+    canvas.Draw(4, 4, stamp);
+    canvas.TextOut(1, 1, "hidden");
+    BitBlt(canvas.Handle(), 0, 0, 10, 10, stamp.Canvas().Handle(), 0, 0, SRCCOPY);
+    BitBlt(stamp.Canvas().Handle(), 0, 0, 8, 8, canvas.Handle(), 0, 0, SRCCOPY);
     Form->Box->Repaint();
     Form->Note->SetCaption("early");
+
     EXPECT_EQ(Form->Paints, 0);
-    EXPECT_EQ(Form->Framebuffer().Pixel(12, 12), clBlack);
-    EXPECT_EQ(Form->Framebuffer().Pixel(70, 30), clBlack);
+    EXPECT_TRUE(Form->Framebuffer().Bounds().IsEmpty());
+    EXPECT_EQ(stamp.Canvas().Pixel(0, 0), clBlack) << "a hidden box gave up pixels it lacks";
+}
+
+TEST_F(PaintTest, TheFirstShowAfterHiddenDrawingPaintsTheWholeWindowAfresh) {
+    Form->Box->Canvas().Brush.Color = Yellow;
+    Form->Box->Canvas().FillRect(TRect{0, 0, 20, 20});
+    Form->Note->SetCaption("early");
+    Session.Start();
+
+    ASSERT_EQ(Form->Framebuffer().Bounds(), Form->ClientRect());
+    for (TControl* control : Form->Controls()) {
+        EXPECT_EQ(control->Canvas().ClipRect(), control->BoundsRect())
+            << control->Name << " still clips to the empty buffer";
+    }
+    const TRect under{0, 0, 40, 40};
+    const TRect box{10, 10, 30, 30};
+    const TRect over{25, 5, 35, 15};
+    for (int y = 0; y < Form->ClientHeight(); ++y) {
+        for (int x = 0; x < Form->ClientWidth(); ++x) {
+            const TPoint at{x, y};
+            if (NoteBox.Contains(at)) {
+                continue;
+            }
+            const TColor expected = over.Contains(at)    ? Blue
+                                    : box.Contains(at)   ? Green
+                                    : under.Contains(at) ? Red
+                                                         : clBtnFace;
+            ASSERT_EQ(Session.Pixel(x, y), expected) << "at " << x << ", " << y;
+        }
+    }
+    EXPECT_GT(Inked(NoteBox), 0) << "the caption set while hidden was not painted";
+    EXPECT_EQ(Form->Paints, 1);
+    ASSERT_EQ(Session.MainWindow().Presented().size(), 1u);
+    EXPECT_EQ(Session.MainWindow().Presented().front(), Form->ClientRect());
 }
 
 TEST_F(PaintTest, TheFirstShowPaintsEveryControlInCreationOrderClippedToItself) {

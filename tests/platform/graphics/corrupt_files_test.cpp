@@ -22,6 +22,15 @@ void Set(TBytes& bytes, std::size_t at, std::uint32_t value, int width) {
     }
 }
 
+// The byte count of the icon image whose directory entry starts at `entry`.
+std::uint32_t EntrySize(const TBytes& bytes, std::size_t entry) {
+    std::uint32_t size = 0;
+    for (int i = 0; i < 4; ++i) {
+        size |= std::to_integer<std::uint32_t>(bytes.at(entry + 8 + i)) << (8 * i);
+    }
+    return size;
+}
+
 TBytes Cut(TBytes bytes, std::size_t size) {
     bytes.resize(size);
     return bytes;
@@ -230,6 +239,19 @@ TEST(CorruptIcon, EachFaultGivesItsOwnError) {
         {"image cut off",
          [](TBytes b) {
              Set(b, First + 8, 200, 4);
+             return b;
+         },
+         "the 16 x 16 image is cut off"},
+        {"mask cut off by its last byte",
+         [](TBytes b) {
+             Set(b, First + 8, EntrySize(b, First) - 1, 4);
+             return b;
+         },
+         "the 16 x 16 image is cut off"},
+        {"mask missing",
+         [](TBytes b) {
+             // Sixteen mask rows of 16 bits, each padded to four bytes.
+             Set(b, First + 8, EntrySize(b, First) - 16 * 4, 4);
              return b;
          },
          "the 16 x 16 image is cut off"},
