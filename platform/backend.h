@@ -16,7 +16,7 @@ enum TFormBorderStyle { bsSingle, bsDialog };
 enum TPosition { poDesigned, poScreenCenter };
 
 // What a form asks of the window system when it is first shown.
-struct TWindowSpec {
+struct TWindowRequest {
     std::string Caption;
     int ClientWidth = 0;
     int ClientHeight = 0;
@@ -49,7 +49,7 @@ public:
     virtual void SetApplicationTitle(std::string_view title) = 0;
     // The picture the desktop shows for the program's windows.
     virtual void SetApplicationIcon(const TIconImage& icon) = 0;
-    virtual std::unique_ptr<TNativeWindow> OpenWindow(const TWindowSpec& spec) = 0;
+    virtual std::unique_ptr<TNativeWindow> OpenWindow(const TWindowRequest& request) = 0;
 
     // The next event if one is waiting, without waiting for it.
     virtual std::optional<TBackendEvent> PollEvent() = 0;

@@ -64,15 +64,15 @@ void TForm::Show() {
         throw std::logic_error("the window '" + Name + "' has no client size to show");
     }
     AllocateFramebuffer();
-    TWindowSpec spec;
-    spec.Caption = caption_;
-    spec.ClientWidth = ClientWidth();
-    spec.ClientHeight = ClientHeight();
-    spec.BorderStyle = borderStyle_;
-    spec.Position = position_;
-    spec.Left = left_;
-    spec.Top = top_;
-    window_ = Application->Backend().OpenWindow(spec);
+    TWindowRequest request;
+    request.Caption = caption_;
+    request.ClientWidth = ClientWidth();
+    request.ClientHeight = ClientHeight();
+    request.BorderStyle = borderStyle_;
+    request.Position = position_;
+    request.Left = left_;
+    request.Top = top_;
+    window_ = Application->Backend().OpenWindow(request);
     // Whatever was drawn while hidden never showed; the first paint draws everything afresh.
     changed_.Take();
     Invalidate();

@@ -27,9 +27,9 @@ TBackendEvent InFormPixels(TBackendEvent event, int scale) {
 
 } // namespace
 
-THeadlessWindow::THeadlessWindow(const TWindowSpec& spec, int scale)
-    : spec_(spec), caption_(spec.Caption), scale_(scale),
-      image_(spec.ClientWidth * scale, spec.ClientHeight * scale) {}
+THeadlessWindow::THeadlessWindow(const TWindowRequest& request, int scale)
+    : request_(request), caption_(request.Caption), scale_(scale),
+      image_(request.ClientWidth * scale, request.ClientHeight * scale) {}
 
 void THeadlessWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) {
     for (const TRect& rect : changed) {
@@ -69,9 +69,9 @@ void THeadlessBackend::SetTimeOfDay(int hour, int minute, int second, int millis
     timeOfDayOffset_ = wanted - static_cast<std::int64_t>(now_ % MillisecondsPerDay);
 }
 
-std::unique_ptr<TNativeWindow> THeadlessBackend::OpenWindow(const TWindowSpec& spec) {
+std::unique_ptr<TNativeWindow> THeadlessBackend::OpenWindow(const TWindowRequest& request) {
     ++windowsOpened_;
-    return std::make_unique<THeadlessWindow>(spec, scale_);
+    return std::make_unique<THeadlessWindow>(request, scale_);
 }
 
 std::optional<TBackendEvent> THeadlessBackend::PollEvent() {

@@ -10,9 +10,9 @@
 // where it was presented to, and the image it shows: the form's pixels at the display's scale.
 class THeadlessWindow : public TNativeWindow {
 public:
-    THeadlessWindow(const TWindowSpec& spec, int scale);
+    THeadlessWindow(const TWindowRequest& request, int scale);
 
-    const TWindowSpec& Spec() const { return spec_; }
+    const TWindowRequest& Request() const { return request_; }
     const std::string& Caption() const { return caption_; }
     int Scale() const { return scale_; }
     // Every rectangle presented so far, in form pixels, in order.
@@ -24,7 +24,7 @@ public:
     void Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) override;
 
 private:
-    TWindowSpec spec_;
+    TWindowRequest request_;
     std::string caption_;
     int scale_;
     std::vector<TRect> presented_;
@@ -40,7 +40,7 @@ public:
     TSystemTime UtcTimeOfDay() override;
     void SetApplicationTitle(std::string_view title) override { title_ = title; }
     void SetApplicationIcon(const TIconImage& icon) override { icon_ = icon; }
-    std::unique_ptr<TNativeWindow> OpenWindow(const TWindowSpec& spec) override;
+    std::unique_ptr<TNativeWindow> OpenWindow(const TWindowRequest& request) override;
     std::optional<TBackendEvent> PollEvent() override;
     // Throws std::logic_error when asked to wait with nothing queued and no timeout: the loop
     // would wait for ever.

@@ -14,8 +14,8 @@
 // for it later find nothing.
 class TSdlBackend::TTrackedWindow : public TSdlWindow {
 public:
-    TTrackedWindow(TSdlBackend& backend, const TWindowSpec& spec)
-        : TSdlWindow(spec, backend.iconSurface_), backend_(backend), id_(Id()) {
+    TTrackedWindow(TSdlBackend& backend, const TWindowRequest& request)
+        : TSdlWindow(request, backend.iconSurface_), backend_(backend), id_(Id()) {
         backend_.windows_[id_] = this;
     }
     ~TTrackedWindow() override { backend_.windows_.erase(id_); }
@@ -95,9 +95,9 @@ void TSdlBackend::StartVideo() {
     SDL_StopTextInput();
 }
 
-std::unique_ptr<TNativeWindow> TSdlBackend::OpenWindow(const TWindowSpec& spec) {
+std::unique_ptr<TNativeWindow> TSdlBackend::OpenWindow(const TWindowRequest& request) {
     StartVideo();
-    return std::make_unique<TTrackedWindow>(*this, spec);
+    return std::make_unique<TTrackedWindow>(*this, request);
 }
 
 std::optional<TBackendEvent> TSdlBackend::PollEvent() {

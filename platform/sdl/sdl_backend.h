@@ -22,7 +22,7 @@ public:
     TSystemTime UtcTimeOfDay() override;
     void SetApplicationTitle(std::string_view title) override { title_ = title; }
     void SetApplicationIcon(const TIconImage& icon) override;
-    std::unique_ptr<TNativeWindow> OpenWindow(const TWindowSpec& spec) override;
+    std::unique_ptr<TNativeWindow> OpenWindow(const TWindowRequest& request) override;
     std::optional<TBackendEvent> PollEvent() override;
     std::optional<TBackendEvent> WaitEvent(std::optional<std::uint64_t> timeoutMs) override;
 

@@ -28,27 +28,27 @@ TRect UsableArea(SDL_Window* window) {
 
 } // namespace
 
-TSdlWindow::TSdlWindow(const TWindowSpec& spec, SDL_Surface* icon) {
-    const bool centred = spec.Position == poScreenCenter;
-    const int x = centred ? SDL_WINDOWPOS_CENTERED : spec.Left;
-    const int y = centred ? SDL_WINDOWPOS_CENTERED : spec.Top;
+TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon) {
+    const bool centred = request.Position == poScreenCenter;
+    const int x = centred ? SDL_WINDOWPOS_CENTERED : request.Left;
+    const int y = centred ? SDL_WINDOWPOS_CENTERED : request.Top;
     // Hidden until the icon is on, so the desktop never shows it without one. No resize flag:
     // SDL then pins the window's smallest and largest size to the client size.
-    window_ = SDL_CreateWindow(spec.Caption.c_str(), x, y, spec.ClientWidth, spec.ClientHeight,
-                               SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow(request.Caption.c_str(), x, y, request.ClientWidth,
+                               request.ClientHeight, SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) {
-        throw std::runtime_error("cannot open the window '" + spec.Caption +
+        throw std::runtime_error("cannot open the window '" + request.Caption +
                                  "': " + SDL_GetError());
     }
-    scale_ = ScaleThatFits(DisplayScaleFor(DesktopDpi(window_)), spec.ClientWidth,
-                           spec.ClientHeight, UsableArea(window_));
+    scale_ = ScaleThatFits(DisplayScaleFor(DesktopDpi(window_)), request.ClientWidth,
+                           request.ClientHeight, UsableArea(window_));
     if (scale_ > 1) {
-        Enlarge(spec);
+        Enlarge(request);
     }
     if (icon != nullptr) {
         SDL_SetWindowIcon(window_, icon);
     }
-    if (spec.BorderStyle == bsDialog) {
+    if (request.BorderStyle == bsDialog) {
         AskForDialogFrame(window_);
     }
     SDL_ShowWindow(window_);
@@ -56,13 +56,13 @@ TSdlWindow::TSdlWindow(const TWindowSpec& spec, SDL_Surface* icon) {
 
 // The screen's density is known only once the window exists on it, so the window is opened at
 // the form's size and enlarged while it is still hidden; a designed place scales with it.
-void TSdlWindow::Enlarge(const TWindowSpec& spec) {
-    image_ = TPixelBuffer(spec.ClientWidth * scale_, spec.ClientHeight * scale_);
+void TSdlWindow::Enlarge(const TWindowRequest& request) {
+    image_ = TPixelBuffer(request.ClientWidth * scale_, request.ClientHeight * scale_);
     SDL_SetWindowSize(window_, image_.Width(), image_.Height());
-    if (spec.Position == poScreenCenter) {
+    if (request.Position == poScreenCenter) {
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     } else {
-        SDL_SetWindowPosition(window_, spec.Left * scale_, spec.Top * scale_);
+        SDL_SetWindowPosition(window_, request.Left * scale_, request.Top * scale_);
     }
 }
 

@@ -10,7 +10,7 @@
 // Scale x Scale block on a dense screen, and only those rectangles are sent to the screen.
 class TSdlWindow : public TNativeWindow {
 public:
-    TSdlWindow(const TWindowSpec& spec, SDL_Surface* icon);
+    TSdlWindow(const TWindowRequest& request, SDL_Surface* icon);
     ~TSdlWindow() override;
     TSdlWindow(const TSdlWindow&) = delete;
     TSdlWindow& operator=(const TSdlWindow&) = delete;
@@ -23,7 +23,7 @@ public:
     void Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) override;
 
 private:
-    void Enlarge(const TWindowSpec& spec);
+    void Enlarge(const TWindowRequest& request);
 
     SDL_Window* window_;
     int scale_ = 1;

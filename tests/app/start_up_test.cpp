@@ -22,7 +22,7 @@ TEST_F(StartUpTest, ShowsAWholeFirstGameBeforeTheFirstTick) {
 
     EXPECT_EQ(Session.Backend().Title(), "Crumlet-32");
     EXPECT_EQ(Session.Backend().Icon().Width, 48);
-    const TWindowSpec& window = Session.MainWindow().Spec();
+    const TWindowRequest& window = Session.MainWindow().Request();
     EXPECT_EQ(window.Caption, "Crumlet-32 v1.0");
     EXPECT_EQ(window.ClientWidth, 353);
     EXPECT_EQ(window.ClientHeight, 412);

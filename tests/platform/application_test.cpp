@@ -111,12 +111,12 @@ TEST_F(ApplicationTest, TheFirstFormMadeIsTheMainFormAndOnlyItIsShown) {
     EXPECT_EQ(Session.Backend().WindowsOpened(), 1);
     EXPECT_TRUE(MainForm->Visible());
     EXPECT_FALSE(SideForm->Visible());
-    const TWindowSpec& spec = Session.MainWindow().Spec();
-    EXPECT_EQ(spec.Caption, "Main window");
-    EXPECT_EQ(spec.ClientWidth, 64);
-    EXPECT_EQ(spec.ClientHeight, 48);
-    EXPECT_EQ(spec.BorderStyle, bsDialog);
-    EXPECT_EQ(spec.Position, poScreenCenter);
+    const TWindowRequest& request = Session.MainWindow().Request();
+    EXPECT_EQ(request.Caption, "Main window");
+    EXPECT_EQ(request.ClientWidth, 64);
+    EXPECT_EQ(request.ClientHeight, 48);
+    EXPECT_EQ(request.BorderStyle, bsDialog);
+    EXPECT_EQ(request.Position, poScreenCenter);
 
     MainForm->SetCaption("Renamed");
     EXPECT_EQ(Session.MainWindow().Caption(), "Renamed");

@@ -97,7 +97,7 @@ TEST_P(EachScale, EveryFormPixelBecomesABlockOfTheScale) {
     const int scale = GetParam();
     StartAt(scale);
     EXPECT_EQ(Session.MainWindow().Scale(), scale);
-    EXPECT_EQ(Session.MainWindow().Spec().ClientWidth, 40) << "the form keeps its own size";
+    EXPECT_EQ(Session.MainWindow().Request().ClientWidth, 40) << "the form keeps its own size";
     EXPECT_EQ(Session.Framebuffer().Width(), 40) << "the form keeps drawing at its own size";
     ExpectBlocks(scale);
 

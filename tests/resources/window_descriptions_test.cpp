@@ -384,12 +384,12 @@ TEST_F(WindowDescriptionsTest, BothWindowsHaveTheirPropertiesAndOnlyTheMainWindo
 
 TEST_F(WindowDescriptionsTest, TheMainWindowOpensAsACentredDialogAndTheHelpWindowStaysHidden) {
     Session.Start();
-    const TWindowSpec& spec = Session.MainWindow().Spec();
-    EXPECT_EQ(spec.Caption, "Crumlet-32 v1.0");
-    EXPECT_EQ(spec.ClientWidth, 353);
-    EXPECT_EQ(spec.ClientHeight, 412);
-    EXPECT_EQ(spec.BorderStyle, bsDialog);
-    EXPECT_EQ(spec.Position, poScreenCenter);
+    const TWindowRequest& request = Session.MainWindow().Request();
+    EXPECT_EQ(request.Caption, "Crumlet-32 v1.0");
+    EXPECT_EQ(request.ClientWidth, 353);
+    EXPECT_EQ(request.ClientHeight, 412);
+    EXPECT_EQ(request.BorderStyle, bsDialog);
+    EXPECT_EQ(request.Position, poScreenCenter);
     EXPECT_EQ(Session.Backend().WindowsOpened(), 1);
     EXPECT_FALSE(FormHelp->Visible());
 }
