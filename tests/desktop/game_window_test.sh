@@ -12,25 +12,9 @@ piece_shift=${3:?$usage}
 send_wm_delete=${4:?$usage}
 background=${5:?$usage}
 
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $1"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../lib/x11_window.sh"
 
-"$game" >"$work/out" 2>"$work/err" &
-pid=$!
-
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Crumlet-32 v1\.0$' | head -n1)
-if [ -z "$window" ]; then
-    echo "FAIL: expected a window named \"Crumlet-32 v1.0\" within 10 s; none appeared"
-    echo "the game's errors:"
-    cat "$work/err"
-    exit 1
-fi
+x11_start "Crumlet-32 v1.0" "$game"
 
 props=$(xprop -id "$window" WM_NAME _NET_WM_NAME WM_CLASS WM_NORMAL_HINTS _NET_WM_ICON)
 grep -q '^WM_NAME(.*) = "Crumlet-32 v1.0"$' <<<"$props" ||
@@ -119,20 +103,7 @@ sleep 2
 kill -0 "$pid" 2>/dev/null ||
     fail "expected the game to keep running while it was played; it ended: $(cat "$work/err")"
 
-"$send_wm_delete" "$window" || fail "could not send WM_DELETE_WINDOW to window $window"
-for _ in $(seq 10); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    fail "expected the game to end within a second of closing its window; it still runs"
-else
-    wait "$pid"
-    status=$?
-    pid=
-    [ "$status" -eq 0 ] ||
-        fail "expected exit status 0 after the window closed, saw $status: $(cat "$work/err")"
-fi
+x11_close "$send_wm_delete" 1
 
 [ -s "$work/out" ] && fail "expected nothing on standard output, saw: $(cat "$work/out")"
 

@@ -15,27 +15,13 @@ scale=${4:?$usage}
 screenshot=${5:?$usage}
 xft_dpi=${6:-}
 
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $1"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../lib/x11_window.sh"
 
 if [ -n "$xft_dpi" ]; then
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$xft_dpi" || exit 1
 fi
 
-"$game" >"$work/out" 2>"$work/err" &
-pid=$!
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Crumlet-32 v1\.0$' | head -n1)
-if [ -z "$window" ]; then
-    echo "FAIL: no window with the caption 'Crumlet-32 v1.0' appeared"
-    cat "$work/err"
-    exit 1
-fi
+x11_start "Crumlet-32 v1.0" "$game"
 
 width=$((353 * scale))
 height=$((412 * scale))
@@ -54,19 +40,7 @@ sleep 0.5
 "$window_pixels" "$window" "$scale" "$screenshot" >"$work/pixels" ||
     fail "the window's pixels are not $scale x $scale blocks (see above)"
 
-"$send_wm_delete" "$window" || fail "could not ask the window to close"
-for _ in $(seq 30); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    fail "the game was still running three seconds after its window was asked to close"
-else
-    wait "$pid"
-    status=$?
-    pid=
-    [ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/err")"
-fi
+x11_close "$send_wm_delete" 3
 
 [ "$failures" -eq 0 ] && echo "the game's window: caption, class, $width x $height, crisp at scale $scale, closes cleanly"
 exit $((failures > 0))

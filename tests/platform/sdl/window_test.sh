@@ -6,23 +6,9 @@ set -u
 probe=${1:?usage: window_test.sh PROBE SEND_WM_DELETE}
 send_wm_delete=${2:?usage: window_test.sh PROBE SEND_WM_DELETE}
 
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $1"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../../lib/x11_window.sh"
 
-"$probe" >"$work/out" 2>"$work/err" &
-pid=$!
-
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Probe Window$' | head -n1)
-if [ -z "$window" ]; then
-    echo "FAIL: the probe's window never appeared"
-    cat "$work/err"
-    exit 1
-fi
+x11_start "Probe Window" "$probe"
 
 info=$(xwininfo -id "$window")
 grep -q 'Width: 120$' <<<"$info" || fail "the client area is not 120 wide: $info"
@@ -52,16 +38,7 @@ xdotool mousemove --window "$window" 30 30 click 1
 xdotool mousemove --window "$window" 30 30 mousedown 1 mousemove --window "$window" 100 80 mouseup 1
 sleep 0.5
 
-"$send_wm_delete" "$window" || fail "could not send WM_DELETE_WINDOW"
-for _ in $(seq 10); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    fail "the probe was still running a second after it was asked to close"
-else
-    wait "$pid" || fail "the probe exited with status $?: $(cat "$work/err")"
-fi
+x11_close "$send_wm_delete" 1
 
 # The modifier keys arrive as key-downs of their own, as they do for any form.
 expected=$'key 37\nkey 16 shift\nkey 40 shift\nkey 18 alt\nkey 32 alt'

@@ -1,0 +1,53 @@
+# What every test that drives a real window under a bare X server needs: a scratch folder, a
+# tally of failures, a program started with its window found, and a close as a window manager
+# would ask for it. Sourced by those tests, which run under xvfb-run with `set -u`.
+
+work=$(mktemp -d)
+pid=
+failures=0
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $1"
+    failures=$((failures + 1))
+}
+
+# x11_start CAPTION PROGRAM [ARGUMENTS...]: starts the program with its output in
+# $work/out and $work/err and sets window to the id of its window with that caption.
+# Ends the test when no such window shows within 10 s: nothing else can be checked then.
+x11_start() {
+    local caption=$1
+    shift
+    "$@" >"$work/out" 2>"$work/err" &
+    pid=$!
+    local pattern
+    pattern="^$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$caption")\$"
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name "$pattern" | head -n1)
+    if [ -z "$window" ]; then
+        echo "FAIL: expected a window named \"$caption\" within 10 s; none appeared"
+        echo "the program's errors:"
+        cat "$work/err"
+        exit 1
+    fi
+}
+
+# x11_close SEND_WM_DELETE SECONDS: asks the window to close, as the close box does, and expects
+# the program to end within that many seconds with status 0.
+x11_close() {
+    local send_wm_delete=$1 seconds=$2
+    "$send_wm_delete" "$window" || fail "could not send WM_DELETE_WINDOW to window $window"
+    local _
+    for _ in $(seq $((seconds * 10))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "expected the program to end within $seconds s of closing its window; it still runs"
+        return
+    fi
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] ||
+        fail "expected exit status 0 after the window closed, saw $status: $(cat "$work/err")"
+}
