@@ -9,6 +9,7 @@
 #include "../display_scale.h"
 #include "sdl_key_table.h"
 #include "sdl_window.h"
+#include "x11_errors.h"
 
 // A window that leaves the backend's list of windows when it closes, so events that arrive
 // for it later find nothing.
@@ -29,6 +30,9 @@ TSdlBackend::~TSdlBackend() {
     SDL_FreeSurface(iconSurface_);
     if (videoStarted_) {
         SDL_Quit();
+        if (onX11_) {
+            StopToleratingGoneWindows();
+        }
     }
 }
 
@@ -90,6 +94,10 @@ void TSdlBackend::StartVideo() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot reach the window system: no display is set "
                                  "(DISPLAY for X11, WAYLAND_DISPLAY for Wayland)");
+    }
+    onX11_ = driver == "x11";
+    if (onX11_) {
+        TolerateGoneWindows();
     }
     videoStarted_ = true;
     SDL_StopTextInput();

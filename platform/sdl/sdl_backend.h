@@ -38,5 +38,6 @@ private:
     TIconImage icon_;
     SDL_Surface* iconSurface_ = nullptr;
     bool videoStarted_ = false;
+    bool onX11_ = false;
     std::map<Uint32, TSdlWindow*> windows_;
 };
