@@ -46,17 +46,15 @@ void CheckHeaders(std::span<const std::byte> bytes, const std::string& what) {
 
 } // namespace
 
-TPixelBuffer DecodeBitmap(std::string_view name, std::span<const std::byte> bytes) {
-    const std::string what = "bitmap resource '" + std::string(name) + "'";
-    CheckHeaders(bytes, what);
+TPixelBuffer DecodeCheckedBitmap(std::span<const std::byte> bytes, const std::string& subject) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const TSurface decoded(SDL_LoadBMP_RW(stream, 1));
     if (!decoded) {
-        throw EResourceError(what + ": it cannot be decoded (" + SDL_GetError() + ")");
+        throw EResourceError(subject + " cannot be decoded (" + SDL_GetError() + ")");
     }
     const TSurface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_XRGB8888, 0));
     if (!converted) {
-        throw EResourceError(what + ": its pixels cannot be converted (" + SDL_GetError() + ")");
+        throw EResourceError(subject + " cannot be converted (" + SDL_GetError() + ")");
     }
     TPixelBuffer pixels(converted->w, converted->h);
     const auto* base = static_cast<const std::uint8_t*>(converted->pixels);
@@ -68,4 +66,10 @@ TPixelBuffer DecodeBitmap(std::string_view name, std::span<const std::byte> byte
         }
     }
     return pixels;
+}
+
+TPixelBuffer DecodeBitmap(std::string_view name, std::span<const std::byte> bytes) {
+    const std::string what = "bitmap resource '" + std::string(name) + "'";
+    CheckHeaders(bytes, what);
+    return DecodeCheckedBitmap(bytes, what + ": it");
 }

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "bitmap_decoder.h"
 #include "dib_header.h"
 #include "little_endian.h"
 #include "resources.h"
-#include "sdl_surface.h"
 
 namespace {
 
@@ -161,29 +161,17 @@ TIconImage DecodeIcon(std::string_view name, std::span<const std::byte> bytes, i
     }
     const std::vector<bool> transparent = ReadMask(*chosen, chosenHeader);
     const std::vector<std::byte> colours = ColourBitmap(*chosen, chosenHeader);
-    SDL_RWops* stream = SDL_RWFromConstMem(colours.data(), static_cast<int>(colours.size()));
-    const TSurface decoded(SDL_LoadBMP_RW(stream, 1));
-    if (!decoded) {
-        throw EResourceError(what + ": the " + SizeText(size, size) + " image cannot be decoded (" +
-                             SDL_GetError() + ")");
-    }
-    const TSurface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!converted) {
-        throw EResourceError(what + ": the " + SizeText(size, size) +
-                             " image cannot be converted (" + SDL_GetError() + ")");
-    }
-    if (converted->w != size || converted->h != size) {
-        throw EResourceError(what + ": the " + SizeText(size, size) +
-                             " image decodes to the wrong size");
+    const std::string subject = what + ": the " + SizeText(size, size) + " image";
+    const TPixelBuffer pixels = DecodeCheckedBitmap(colours, subject);
+    if (pixels.Width() != size || pixels.Height() != size) {
+        throw EResourceError(subject + " decodes to the wrong size");
     }
     TIconImage image{size, size, {}};
     image.Pixels.reserve(static_cast<std::size_t>(size) * size);
-    const auto* base = static_cast<const std::uint8_t*>(converted->pixels);
     for (int y = 0; y < size; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(base + y * converted->pitch);
+        const std::uint32_t* row = pixels.Row(y);
         for (int x = 0; x < size; ++x) {
-            const std::uint32_t colour = row[x] & 0x00FFFFFF;
-            image.Pixels.push_back(transparent[y * size + x] ? colour : colour | 0xFF000000);
+            image.Pixels.push_back(transparent[y * size + x] ? row[x] : row[x] | 0xFF000000);
         }
     }
     return image;
