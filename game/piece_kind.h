@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "brick_code.h"
-
 // The eight pieces in the order the dealer numbers them. Zero means no piece has been dealt yet.
 enum class PieceKind : std::int32_t { Z = 1, I, O, S, J, L, Face, Capsule };
 

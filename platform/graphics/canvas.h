@@ -52,7 +52,6 @@ public:
     // Origin and clip are in pixels of the target buffer. The clip never reaches beyond the
     // buffer, whatever is asked.
     void SetOrigin(TPoint origin) { origin_ = origin; }
-    TPoint Origin() const { return origin_; }
     void SetClipRect(const TRect& clip);
     TRect ClipRect() const { return clip_; }
 
@@ -76,9 +75,6 @@ public:
 
     TColor Pixel(int x, int y) const;
     HDC Handle() { return this; }
-
-    TPixelBuffer& Target() { return target_; }
-    const TPixelBuffer& Target() const { return target_; }
 
 private:
     friend bool BitBlt(HDC, int, int, int, int, HDC, int, int, TRasterOp);
