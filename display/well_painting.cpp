@@ -29,12 +29,13 @@ void ErasePieceBox(TCanvas& canvas, const TWellPictures& pictures, const WellGri
             if (c > WellColumns || r > WellRows) {
                 continue;
             }
+            // The background first, as a repaint lays it: a face tile is partly see-through,
+            // and drawn alone it would leave the falling piece showing through it.
             const TPoint at = WellCellOrigin(c, r);
+            BitBlt(canvas.Handle(), at.X, at.Y, CellSize, CellSize,
+                   pictures.WellBackground.Canvas().Handle(), at.X, at.Y, SRCCOPY);
             if (well(c, r) != NoBrick) {
                 pictures.BrickImages.Draw(canvas, at.X, at.Y, well(c, r));
-            } else {
-                BitBlt(canvas.Handle(), at.X, at.Y, CellSize, CellSize,
-                       pictures.WellBackground.Canvas().Handle(), at.X, at.Y, SRCCOPY);
             }
         }
     }

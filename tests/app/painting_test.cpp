@@ -110,6 +110,19 @@ TEST_F(PaintingTest, ColumnTwelveShowsFourteenPixelsAndTheFrameBesideItStaysWhol
     ExpectFrameBesideColumnTwelveWhole();
 }
 
+// A piece dealt onto a settled face overlaps it until it moves away; the erase must then lay the
+// background under the face again, or the piece stays visible through the face's see-through
+// pixels.
+TEST_F(PaintingTest, MovingOffASettledFaceLeavesNoTraceOfThePieceBehindIt) {
+    Start(PieceKind::J);
+    SetRows(1, {".....7a.....", ".....8b.....", ".....9c....."});
+    ASSERT_EQ(FormCrumlet->Well(6, 2), FaceMiddleLeft);
+
+    Session.KeyDown(VK_LEFT);
+    ASSERT_EQ(PlaceNow(), (TPiecePlace{3, 1, 0}));
+    EXPECT_TRUE(ScreenShowsModel(Session));
+}
+
 struct TLandingCase {
     const char* Name;
     PieceKind Kind;
