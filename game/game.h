@@ -4,13 +4,15 @@
 
 #include "game_clock.h"
 #include "game_screen.h"
-#include "piece_kind.h"
-#include "piece_matrix.h"
+#include "pieces.h"
 #include "well.h"
+
+// The points of the game in progress. It belongs to the program rather than to one window, and
+// only rises within a game; a new game sets it back to 0.
+extern std::int32_t Score;
 
 // The state of one game and every rule that changes it. It draws nothing itself: it tells the
 // screen what changed, at the moment it changes, and reads the time only from its clock.
-// The main window may own one or derive from it; either way it keeps these names.
 class TGame {
 public:
     // Both must outlive the game. Nothing is called on them until the first operation, so a

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
-#include "game/score.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "app/form_crumlet.h"
 #include "app/form_help.h"
-#include "game/piece_kind.h"
+#include "game/pieces.h"
 #include "model_picture.h"
 #include "platform/headless/headless_session.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/start_up.h"
 #include "crumlet_fixture.h"
-#include "game/score.h"
+#include "game/game.h"
 
 namespace {
 

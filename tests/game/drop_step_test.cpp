@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/well_rows.h"
+#include "game/well.h"
 #include "game_fixture.h"
 
 namespace {

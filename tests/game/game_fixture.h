@@ -9,7 +9,6 @@
 
 #include "brick_pictures.h"
 #include "game/game.h"
-#include "game/score.h"
 #include "recording_screen.h"
 #include "settable_clock.h"
 

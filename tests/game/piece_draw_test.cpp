@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/piece_draw.h"
-#include "game/spawn_layouts.h"
+#include "game/pieces.h"
 #include "game_fixture.h"
 
 namespace {

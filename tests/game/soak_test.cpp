@@ -10,7 +10,6 @@
 
 #include "game/game.h"
 #include "game/level_table.h"
-#include "game/score.h"
 #include "settable_clock.h"
 
 namespace {

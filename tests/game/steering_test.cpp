@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/rotation_table.h"
-#include "game/spawn_layouts.h"
+#include "game/pieces.h"
 #include "game_fixture.h"
 
 namespace {

@@ -1,13 +1,28 @@
-#include "rotation_table.h"
+#include "pieces.h"
 
 #include <array>
 #include <span>
 #include <stdexcept>
-#include <string>
-
-#include "spawn_layouts.h"
 
 namespace {
+
+// Kinds and brick codes are two numberings: the Z piece is kind 1 but built of code 2, the I
+// piece kind 2 but code 1.
+constexpr std::array<PieceMatrix, PieceKindCount> SpawnLayouts{
+    MakeLayout(2, {{1, 1}, {2, 1}, {2, 2}, {3, 2}}),
+    MakeLayout(1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}),
+    MakeLayout(3, {{1, 1}, {2, 1}, {1, 2}, {2, 2}}),
+    MakeLayout(4, {{2, 1}, {3, 1}, {1, 2}, {2, 2}}),
+    MakeLayout(5, {{1, 1}, {1, 2}, {2, 2}, {3, 2}}),
+    MakeLayout(6, {{3, 1}, {1, 2}, {2, 2}, {3, 2}}),
+    MakeLayout({{1, 1, FaceTopLeft},
+                {1, 2, FaceMiddleLeft},
+                {1, 3, FaceBottomLeft},
+                {2, 1, FaceTopRight},
+                {2, 2, FaceMiddleRight},
+                {2, 3, FaceBottomRight}}),
+    MakeLayout({{1, 1, CapsuleTop}, {1, 2, CapsuleBottom}}),
+};
 
 // Entry s is the turn out of state s. The J and L pieces turn a quarter clockwise as seen on
 // the screen; the Z and S pieces alternate between lying and standing.
@@ -55,6 +70,23 @@ PieceMatrix Transposed(const PieceMatrix& layout) {
 }
 
 } // namespace
+
+std::string PieceKindName(PieceKind kind) {
+    static constexpr std::array<const char*, PieceKindCount> names{
+        "Z piece", "I piece", "O piece", "S piece", "J piece", "L piece", "face piece", "capsule"};
+    if (!IsPieceKind(kind)) {
+        return "kind " + std::to_string(static_cast<std::int32_t>(kind));
+    }
+    return names[static_cast<std::size_t>(kind) - 1];
+}
+
+const PieceMatrix& SpawnLayout(PieceKind kind) {
+    if (!IsPieceKind(kind)) {
+        throw std::out_of_range("no spawn layout for " + PieceKindName(kind) +
+                                "; piece kinds run from 1 to 8");
+    }
+    return SpawnLayouts[static_cast<std::size_t>(kind) - 1];
+}
 
 TTurn TurnedLayout(PieceKind kind, std::int32_t rotation, const PieceMatrix& current) {
     switch (kind) {

@@ -1,4 +1,4 @@
-#include "well_rows.h"
+#include "well.h"
 
 bool IsFullRow(const WellGrid& well, int row) {
     for (int col = 1; col <= WellColumns; ++col) {

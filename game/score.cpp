@@ -1,3 +1,0 @@
-#include "score.h"
-
-std::int32_t Score = 0;
