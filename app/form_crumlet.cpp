@@ -1,48 +1,18 @@
 #include "form_crumlet.h"
 
-#include "display/brick_images.h"
-#include "display/well_background.h"
 #include "platform/system_time.h"
+#include "platform/virtual_keys.h"
 
 TFormCrumlet* FormCrumlet = nullptr;
 
-TFormCrumlet::TFormCrumlet()
-    : TGame(static_cast<TGameScreen&>(*this), static_cast<TGameClock&>(*this)) {}
+TFormCrumlet::TFormCrumlet() : TGame(*this, *this) {}
 
 const TFormBindings& TFormCrumlet::Bindings() {
+    using Self = TFormCrumlet;
     static const TFormBindings bindings{
         std::string(StaticClassName),
-        {
-            Field("PBWell", &TFormCrumlet::PBWell),
-            Field("PBNextPiece", &TFormCrumlet::PBNextPiece),
-            Field("Bevel2", &TFormCrumlet::Bevel2),
-            Field("TimerDrop", &TFormCrumlet::TimerDrop),
-            Field("PBTitle", &TFormCrumlet::PBTitle),
-            Field("Shape1", &TFormCrumlet::Shape1),
-            Field("Label1", &TFormCrumlet::Label1),
-            Field("Label2", &TFormCrumlet::Label2),
-            Field("Label3", &TFormCrumlet::Label3),
-            Field("Label4", &TFormCrumlet::Label4),
-            Field("Label5", &TFormCrumlet::Label5),
-            Field("Label6", &TFormCrumlet::Label6),
-            Field("lblScore", &TFormCrumlet::lblScore),
-            Field("lblLevel", &TFormCrumlet::lblLevel),
-            Field("Bevel1", &TFormCrumlet::Bevel1),
-            Field("Bevel3", &TFormCrumlet::Bevel3),
-            Field("Label7", &TFormCrumlet::Label7),
-            Field("Label8", &TFormCrumlet::Label8),
-            Field("Label9", &TFormCrumlet::Label9),
-        },
-        {
-            Handler("FormCreate", &TFormCrumlet::FormCreate),
-            Handler("FormDestroy", &TFormCrumlet::FormDestroy),
-            Handler("FormKeyDown", &TFormCrumlet::FormKeyDown),
-            Handler("PBWellClick", &TFormCrumlet::PBWellClick),
-            Handler("PBWellPaint", &TFormCrumlet::PBWellPaint),
-            Handler("PBNextPiecePaint", &TFormCrumlet::PBNextPiecePaint),
-            Handler("PBTitlePaint", &TFormCrumlet::PBTitlePaint),
-            Handler("TimerDropTimer", &TFormCrumlet::TimerDropTimer),
-        }};
+        {FORM_CRUMLET_CONTROLS(FORM_CONTROL_BINDING)},
+        {FORM_CRUMLET_HANDLERS(FORM_HANDLER_BINDING, FORM_HANDLER_BINDING)}};
     return bindings;
 }
 
@@ -59,8 +29,37 @@ void TFormCrumlet::FormDestroy(TObject*) {
     WellBackground.reset();
 }
 
+// Five keys steer the game; Page Up, Page Down, End and Home, though their codes lie among
+// them, do nothing, like every other key. Shift, Ctrl and Alt are not read, so a key acts the
+// same with them held, and the key is left as it came.
+void TFormCrumlet::FormKeyDown(TObject*, WORD& Key, TShiftState) {
+    switch (Key) {
+    case VK_SPACE:
+    case VK_UP:
+        BtnSpinClick();
+        break;
+    case VK_LEFT:
+        BtnLeftClick();
+        break;
+    case VK_RIGHT:
+        BtnRightClick();
+        break;
+    case VK_DOWN:
+        BtnDownClick();
+        break;
+    default:
+        break;
+    }
+}
+
+// A click drops the piece one row, as Down does; the paint box fires it only for a left press
+// and release both inside the well, and not for the second press of a double click.
+void TFormCrumlet::PBWellClick(TObject*) {
+    DownCurrPiece();
+}
+
 void TFormCrumlet::TimerDropTimer(TObject*) {
-    TGame::TimerDropTimer();
+    TimerDropTimer();
 }
 
 TTimeOfDay TFormCrumlet::UtcTimeOfDay() {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "display/well_painting.h"
+#include "display/pictures.h"
 #include "game/game.h"
 #include "platform/bevel.h"
 #include "platform/form.h"
@@ -14,11 +14,16 @@
 #include "platform/paint_box.h"
 #include "platform/shape.h"
 #include "platform/timer.h"
+#include "window_fields.h"
 
 // The main window. It is the game: the rules' state and operations come from TGame, and the
-// window gives them a screen (the well, the preview, the two labels and the drop timer) and a
-// clock. Every control is made from the window description TFORMCRUMLET.
-class TFormCrumlet : public TForm, private TGameScreen, private TGameClock, public TGame {
+// window is their screen (the well, the preview, the two labels and the drop timer) and clock.
+// It stays the game rather than owning one because the game's names are the window's own
+// (FormCrumlet->CurrCol, FormCrumlet->Well, BtnLeftClick...): an owned game would only put a
+// second object between a key and its operation. The handlers call the operations directly,
+// so a key reaches one in a single call. Every control is made from the window description
+// TFORMCRUMLET.
+class TFormCrumlet : public TForm, public TGame, private TGameScreen, private TGameClock {
 public:
     TFormCrumlet();
 
@@ -26,44 +31,14 @@ public:
     std::string_view ClassName() const override { return StaticClassName; }
     static const TFormBindings& Bindings();
 
-    TPaintBox* PBWell = nullptr;
-    TPaintBox* PBNextPiece = nullptr;
-    TBevel* Bevel2 = nullptr;
-    TTimer* TimerDrop = nullptr;
-    TPaintBox* PBTitle = nullptr;
-    TShape* Shape1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TLabel* Label6 = nullptr;
-    TLabel* lblScore = nullptr;
-    TLabel* lblLevel = nullptr;
-    TBevel* Bevel1 = nullptr;
-    TBevel* Bevel3 = nullptr;
-    TLabel* Label7 = nullptr;
-    TLabel* Label8 = nullptr;
-    TLabel* Label9 = nullptr;
+    FORM_CRUMLET_CONTROLS(FORM_CONTROL_FIELD)
 
     // Made by FormCreate and let go by FormDestroy.
     std::unique_ptr<TImageList> BrickImages;
     std::unique_ptr<TBitmap> WellBackground;
 
-    void FormCreate(TObject* Sender);
-    void FormDestroy(TObject* Sender);
-    void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
-    void PBWellClick(TObject* Sender);
-    void PBWellPaint(TObject* Sender);
-    void PBNextPiecePaint(TObject* Sender);
-    void PBTitlePaint(TObject* Sender);
-    void TimerDropTimer(TObject* Sender);
-
-    // The player's moves, named like button clicks; the sender is ignored.
-    void BtnLeftClick(TObject* Sender);
-    void BtnRightClick(TObject* Sender);
-    void BtnSpinClick(TObject* Sender);
-    void BtnDownClick(TObject* Sender);
+    FORM_CRUMLET_HANDLERS(FORM_NOTIFY_DECLARATION, FORM_KEY_DECLARATION)
+    using TGame::TimerDropTimer;
 
     // Straight onto the well, at once: the falling piece, and the 4 x 4 box under it restored.
     void DrawCurrPiece() override;

@@ -1,7 +1,6 @@
 #include <string>
 
-#include "display/preview_painting.h"
-#include "display/title_painting.h"
+#include "display/painting.h"
 #include "form_crumlet.h"
 
 void TFormCrumlet::PBWellPaint(TObject*) {

@@ -5,11 +5,8 @@
 TFormHelp* FormHelp = nullptr;
 
 const TFormBindings& TFormHelp::Bindings() {
+    using Self = TFormHelp;
     static const TFormBindings bindings{std::string(StaticClassName),
-                                        {
-                                            Field("Label2", &TFormHelp::Label2),
-                                            Field("Label3", &TFormHelp::Label3),
-                                            Field("Label4", &TFormHelp::Label4),
-                                        }};
+                                        {FORM_HELP_CONTROLS(FORM_CONTROL_BINDING)}};
     return bindings;
 }

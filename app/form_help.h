@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/form_bindings.h"
 #include "platform/label.h"
+#include "window_fields.h"
 
 // The help window with the three instruction lines. Start-up makes it, hidden, after the main
 // window; nothing in the game shows it.
@@ -14,9 +15,7 @@ public:
     std::string_view ClassName() const override { return StaticClassName; }
     static const TFormBindings& Bindings();
 
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
+    FORM_HELP_CONTROLS(FORM_CONTROL_FIELD)
 };
 
 extern TFormHelp* FormHelp;
