@@ -34,6 +34,7 @@ private:
 };
 
 // Handlers are the form's methods bound by name; the sender is the component that raised the
-// event. A key handler may change Key to tell the framework what it did with the key.
+// event. A key handler gets Key by reference, as handlers are written, but the framework never
+// reads it back: changing it changes nothing.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;

@@ -92,8 +92,7 @@ TEST_F(InputTest, EveryOtherKeyDoesNothingWithOrWithoutModifiers) {
     }
 }
 
-// The window's own handling goes on after the game's, so the game hands every key back as it
-// came.
+// The game only reads the key: it hands every key back as it came.
 TEST_F(InputTest, TheKeyHandlerLeavesTheKeyAsItCame) {
     Start(PieceKind::O);
     std::vector<WORD> keys = IgnoredKeys;
