@@ -17,9 +17,8 @@ std::unique_ptr<TImageList> CutBrickImages();
 std::unique_ptr<TBitmap> LoadWellBackground();
 
 // What the well is drawn from besides the model: the brick images and the wall behind them.
-// Neither changes; the background is held by a plain reference only because a block copy
-// reads it through its canvas.
+// Neither changes while the well is painted.
 struct TWellPictures {
     const TImageList& BrickImages;
-    TBitmap& WellBackground;
+    const TBitmap& WellBackground;
 };

@@ -26,6 +26,8 @@ public:
     void LoadFromResourceName(THInstance instance, std::string_view name);
 
     TCanvas& Canvas() { return canvas_; }
+    // For reading only: a source of BitBlt.
+    const TCanvas& Canvas() const { return canvas_; }
     const TPixelBuffer& Pixels() const { return pixels_; }
 
 private:

@@ -89,7 +89,8 @@ TColor TCanvas::Pixel(int x, int y) const {
     return target_.Pixel(origin_.X + x, origin_.Y + y);
 }
 
-bool BitBlt(HDC target, int x, int y, int w, int h, HDC source, int sx, int sy, TRasterOp rop) {
+bool BitBlt(HDC target, int x, int y, int w, int h, const TCanvas* source, int sx, int sy,
+            TRasterOp rop) {
     if (target == nullptr || source == nullptr) {
         return false;
     }

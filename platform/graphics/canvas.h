@@ -75,9 +75,10 @@ public:
 
     TColor Pixel(int x, int y) const;
     HDC Handle() { return this; }
+    const TCanvas* Handle() const { return this; }
 
 private:
-    friend bool BitBlt(HDC, int, int, int, int, HDC, int, int, TRasterOp);
+    friend bool BitBlt(HDC, int, int, int, int, const TCanvas*, int, int, TRasterOp);
     friend class TImageList;
     // The part of a canvas rectangle that drawing may touch, in target pixels.
     TRect Visible(const TRect& canvasRect) const;
@@ -94,4 +95,5 @@ private:
 // An exact copy of a w x h block from (sx, sy) of the source canvas to (x, y) of the target,
 // clipped to the target's clip rectangle; pixels outside the source are not copied. Returns
 // false only for a null handle.
-bool BitBlt(HDC target, int x, int y, int w, int h, HDC source, int sx, int sy, TRasterOp rop);
+bool BitBlt(HDC target, int x, int y, int w, int h, const TCanvas* source, int sx, int sy,
+            TRasterOp rop);
