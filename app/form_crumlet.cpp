@@ -65,5 +65,5 @@ void TFormCrumlet::TimerDropTimer(TObject*) {
 TTimeOfDay TFormCrumlet::UtcTimeOfDay() {
     TSystemTime now;
     GetSystemTime(&now);
-    return TTimeOfDay{now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
+    return TimeOfDayAt(now);
 }

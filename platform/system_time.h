@@ -1,17 +1,12 @@
 #pragma once
 
-#include "events.h"
+#include <chrono>
 
-// The time of day in UTC. The game seeds its random state from it, so only the time of day is
-// kept, never the date.
-struct TSystemTime {
-    WORD wHour = 0;
-    WORD wMinute = 0;
-    WORD wSecond = 0;
-    WORD wMilliseconds = 0;
-
-    friend constexpr bool operator==(const TSystemTime&, const TSystemTime&) = default;
-};
+// The time of day in UTC, as the time since midnight. The game seeds its random state from it,
+// so only the time of day is kept, never the date. It is a plain count, not a struct of hours
+// and minutes: the game splits it into its own time of day, and the framework, which may not
+// include the game, needs no second one.
+using TSystemTime = std::chrono::milliseconds;
 
 // Reads the clock of the window system in use: the real clock normally, the virtual one under
 // the headless backend, so a scripted game is reproducible. Throws std::invalid_argument for a

@@ -54,8 +54,7 @@ TSystemTime THeadlessBackend::UtcTimeOfDay() {
     if (ms < 0) {
         ms += MillisecondsPerDay;
     }
-    return TSystemTime{static_cast<WORD>(ms / 3'600'000), static_cast<WORD>(ms / 60'000 % 60),
-                       static_cast<WORD>(ms / 1000 % 60), static_cast<WORD>(ms % 1000)};
+    return TSystemTime{ms};
 }
 
 void THeadlessBackend::SetTimeOfDay(int hour, int minute, int second, int milliseconds) {

@@ -45,11 +45,7 @@ std::uint64_t TSdlBackend::Milliseconds() {
 TSystemTime TSdlBackend::UtcTimeOfDay() {
     using namespace std::chrono;
     const auto now = system_clock::now();
-    const auto sinceMidnight = now - floor<days>(now);
-    const hh_mm_ss<milliseconds> time(duration_cast<milliseconds>(sinceMidnight));
-    return TSystemTime{
-        static_cast<WORD>(time.hours().count()), static_cast<WORD>(time.minutes().count()),
-        static_cast<WORD>(time.seconds().count()), static_cast<WORD>(time.subseconds().count())};
+    return duration_cast<milliseconds>(now - floor<days>(now));
 }
 
 void TSdlBackend::SetApplicationIcon(const TIconImage& icon) {

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,14 @@ TEST(PieceDraw, RefusesAReadingThatIsNoTimeOfDay) {
         EXPECT_THROW(DrawPiece(reading), std::invalid_argument);
     }
     EXPECT_NO_THROW(DrawPiece({23, 59, 60, 999}));
+}
+
+TEST(PieceDraw, SplitsAClockCountIntoTheTimeOfDay) {
+    using namespace std::chrono_literals;
+    EXPECT_EQ(TimeOfDayAt(0ms), (TTimeOfDay{0, 0, 0, 0}));
+    EXPECT_EQ(TimeOfDayAt(1h + 2min + 3s + 4ms), (TTimeOfDay{1, 2, 3, 4}));
+    EXPECT_EQ(TimeOfDayAt(24h - 1ms), (TTimeOfDay{23, 59, 59, 999}));
+    EXPECT_THROW(DrawPiece(TimeOfDayAt(24h)), std::invalid_argument);
 }
 
 TEST_F(TGameTest, DealsTheKindOfTheDraw) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "game/game_clock.h"
@@ -15,7 +16,6 @@ public:
     TTimeOfDay UtcTimeOfDay() override {
         const std::uint32_t ms = Reading;
         Reading = (Reading + StepAfterReading) % 86'400'000;
-        return TTimeOfDay{static_cast<int>(ms / 3'600'000), static_cast<int>(ms / 60'000 % 60),
-                          static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
+        return TimeOfDayAt(std::chrono::milliseconds{ms});
     }
 };

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -182,17 +183,18 @@ TEST_F(ApplicationTest, TheWindowManagersCloseEndsTheSession) {
 }
 
 TEST_F(ApplicationTest, SystemTimeRunsOnTheVirtualClockAcrossMidnight) {
+    using namespace std::chrono_literals;
     Session.Start();
     Session.SetTimeOfDay(23, 59, 59, 900);
     TSystemTime time;
     GetSystemTime(&time);
-    EXPECT_EQ(time, (TSystemTime{23, 59, 59, 900}));
+    EXPECT_EQ(time, 23h + 59min + 59s + 900ms);
     Session.AdvanceTime(250);
     GetSystemTime(&time);
-    EXPECT_EQ(time, (TSystemTime{0, 0, 0, 150}));
+    EXPECT_EQ(time, 150ms);
     Session.AdvanceTime(3'600'000 + 61'001);
     GetSystemTime(&time);
-    EXPECT_EQ(time, (TSystemTime{1, 1, 1, 151}));
+    EXPECT_EQ(time, 1h + 1min + 1s + 151ms);
 
     EXPECT_THROW(GetSystemTime(nullptr), std::invalid_argument);
     EXPECT_THROW(Session.SetTimeOfDay(24, 0, 0, 0), std::invalid_argument);
