@@ -11,7 +11,10 @@ namespace {
 constexpr TColor Magenta = RGB(255, 0, 255);
 
 // Brick code -> where its picture lies on the sheet: the six bricks (grey twice, for codes 0
-// and 1), the face's left column, its right column, the capsule's two halves.
+// and 1), the face's left column, its right column, the capsule's two halves. The game has the
+// same table; this one is written from the sheet on purpose, because the start-up test compares
+// the game's images with these tiles, and a place copied from the game's table would let a
+// wrong place pass.
 constexpr std::array<TPoint, 15> SheetPlaces{{
     {0, 0},
     {0, 0},
