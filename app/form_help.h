@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/form.h"
@@ -13,9 +14,15 @@ class TFormHelp : public TForm {
 public:
     static constexpr std::string_view StaticClassName = "TFormHelp";
     std::string_view ClassName() const override { return StaticClassName; }
-    static const TFormBindings& Bindings();
+
+    static const TFormBindings& Bindings() {
+        using Self = TFormHelp;
+        static const TFormBindings bindings{std::string(StaticClassName),
+                                            {FORM_HELP_CONTROLS(FORM_CONTROL_BINDING)}};
+        return bindings;
+    }
 
     FORM_HELP_CONTROLS(FORM_CONTROL_FIELD)
 };
 
-extern TFormHelp* FormHelp;
+inline TFormHelp* FormHelp = nullptr;
