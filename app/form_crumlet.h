@@ -38,6 +38,8 @@ public:
     std::unique_ptr<TBitmap> WellBackground;
 
     FORM_CRUMLET_HANDLERS(FORM_NOTIFY_DECLARATION, FORM_KEY_DECLARATION)
+    // The drop timer's handler shares its name with the game's tick, which it runs; both stay
+    // callable on the window.
     using TGame::TimerDropTimer;
 
     // Straight onto the well, at once: the falling piece, and the 4 x 4 box under it restored.
