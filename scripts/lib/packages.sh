@@ -14,7 +14,7 @@ CRUMLET_TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
     xvfb xauth x11-utils xdotool
-    desktop-file-utils appstream man-db dpkg-dev file
+    desktop-file-utils appstream man-db dpkg-dev file lintian
 )
 
 # To build and run the window-description fuzzer by hand (not part of the test command).
