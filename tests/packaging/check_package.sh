@@ -33,11 +33,16 @@ deb="$work/out/crumlet-32_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "FAIL: cpack made no $(basename "$deb"): $(ls "$work/out")"; exit 1; }
 
 # Every tag down to the pedantic ones fails the test: the hardening and the stripped .comment
-# section, for one, are only ever reported as information.
-lintian --allow-root --pedantic --display-info --display-experimental \
-    --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>&1 ||
-    fail "lintian has something to say about the package:"$'\n'"$(cat "$work/lintian.log")"
-[ -s "$work/lintian.log" ] && { echo "lintian's experimental notes:"; cat "$work/lintian.log"; }
+# section, for one, are only ever reported as information. A build with the sanitizers has no
+# checked string and memory calls, as the sanitizers check those calls themselves.
+allowed='^$'
+grep -qx 'CRUMLET_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" &&
+    allowed='^I: crumlet-32: hardening-no-fortify-functions \[usr/games/crumlet-32\]$'
+lintian --allow-root --fail-on none --pedantic --display-info --display-experimental "$deb" \
+    >"$work/lintian.log" 2>&1 ||
+    fail "lintian could not check the package:"$'\n'"$(cat "$work/lintian.log")"
+tags=$(grep -v -e "$allowed" "$work/lintian.log")
+[ -z "$tags" ] || fail "lintian has something to say about the package:"$'\n'"$tags"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = crumlet-32 ] || fail "Package: $(field Package)"
