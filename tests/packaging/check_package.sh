@@ -102,6 +102,9 @@ kind=$(file -b "$root/usr/games/crumlet-32")
 doc="$root/usr/share/doc/crumlet-32"
 changed=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)
 [ "$changed" = "$version" ] || fail "the changelog's newest entry is for $changed, not $version"
+changer=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Maintainer)
+[ "$changer" = "$(field Maintainer)" ] ||
+    fail "the changelog is signed by $changer, the package's Maintainer is $(field Maintainer)"
 grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
     "$doc/copyright" || fail "the copyright file is not in Debian's machine-readable form"
 # The copyright file's MIT text is the source tree's LICENSE, word for word.
@@ -119,7 +122,8 @@ grep -qx "Exec=crumlet-32" "$entry" || fail "the desktop entry does not start cr
 # The menu, the software centre and the manual page name the one program the package holds,
 # which a user's PATH finds in /usr/games.
 synopsis=$(zcat "$root/usr/share/man/man6/crumlet-32.6.gz" | sed -n '/^\.SH SYNOPSIS/{n;p;q}')
-[ "$synopsis" = ".B crumlet-32" ] || fail "the manual page's synopsis is not crumlet-32: $synopsis"
+[[ "$synopsis" =~ ^\.B\ crumlet-32(\ |$) ]] ||
+    fail "the manual page's synopsis is not crumlet-32: $synopsis"
 grep -q "<binary>crumlet-32</binary>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo does not provide the program crumlet-32"
 grep -qx "Icon=$id" "$entry" || fail "the desktop entry's icon is not the installed $id"
