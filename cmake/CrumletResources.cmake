@@ -11,8 +11,11 @@
 
 include_guard(GLOBAL)
 
+# Liberation Sans 2 (Debian's fonts-liberation2) is under the SIL Open Font License, which lets
+# a program carry the font inside it; the 1.x files of Debian's fonts-liberation are under a
+# different licence and are never picked.
 set(_crumlet_font_dirs /usr/share/fonts /usr/local/share/fonts)
-set(_crumlet_font_suffixes truetype/liberation truetype/liberation2 liberation liberation-sans)
+set(_crumlet_font_suffixes truetype/liberation2 liberation liberation-sans)
 find_file(CRUMLET_FONT_SANS LiberationSans-Regular.ttf
           PATHS ${_crumlet_font_dirs} PATH_SUFFIXES ${_crumlet_font_suffixes} NO_DEFAULT_PATH
           DOC "Liberation Sans Regular, embedded into every program as its default font")
@@ -22,9 +25,20 @@ find_file(CRUMLET_FONT_SANS_BOLD LiberationSans-Bold.ttf
 if(NOT CRUMLET_FONT_SANS OR NOT CRUMLET_FONT_SANS_BOLD)
     message(FATAL_ERROR
         "Liberation Sans (LiberationSans-Regular.ttf and LiberationSans-Bold.ttf) was not found "
-        "under ${_crumlet_font_dirs}. Install the Debian package fonts-liberation, or set "
+        "under ${_crumlet_font_dirs}. Install the Debian package fonts-liberation2, or set "
         "CRUMLET_FONT_SANS and CRUMLET_FONT_SANS_BOLD to the two files.")
 endif()
+# The package's copyright file says the embedded font is under the Open Font License; a font
+# file that does not say so itself would make that untrue.
+foreach(font ${CRUMLET_FONT_SANS} ${CRUMLET_FONT_SANS_BOLD})
+    file(STRINGS ${font} fontLicence REGEX "SIL Open Font License, Version 1\\.1" LIMIT_COUNT 1)
+    if(NOT fontLicence)
+        message(FATAL_ERROR
+            "${font} does not say it is under the SIL Open Font License 1.1, as the package's "
+            "copyright file does for the embedded font. Install Debian's fonts-liberation2 "
+            "(Liberation Sans 2) and set CRUMLET_FONT_SANS and CRUMLET_FONT_SANS_BOLD to its files.")
+    endif()
+endforeach()
 
 function(crumlet_add_resources target)
     if(NOT TARGET ${target})
