@@ -156,7 +156,7 @@ std::optional<TBackendEvent> TSdlBackend::Translate(const SDL_Event& event) cons
         return std::nullopt;
     case SDL_KEYDOWN:
         return TKeyDownEvent{WindowOf(event.key.windowID), VirtualKeyOf(event.key.keysym),
-                             ShiftStateOf(event.key.keysym.mod), event.key.repeat != 0};
+                             ShiftStateOf(event.key.keysym.mod)};
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         TMouseButton button;
