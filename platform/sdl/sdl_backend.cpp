@@ -10,6 +10,7 @@
 #include "sdl_key_table.h"
 #include "sdl_window.h"
 #include "x11_errors.h"
+#include "x11_settings.h"
 
 // A window that leaves the backend's list of windows when it closes, so events that arrive
 // for it later find nothing.
@@ -141,7 +142,19 @@ TSdlWindow* TSdlBackend::WindowOf(Uint32 id) const {
     return it == windows_.end() ? nullptr : it->second;
 }
 
-std::optional<TBackendEvent> TSdlBackend::Translate(const SDL_Event& event) const {
+bool TSdlBackend::IsDoubleClick(const SDL_MouseButtonEvent& press, TSdlWindow* window,
+                                TMouseButton button) {
+    if (window == nullptr) {
+        return false;
+    }
+    if (!doubleClicks_) {
+        doubleClicks_.emplace(DesktopDoubleClickLimits(SDL_GetWindowFromID(press.windowID)));
+    }
+    // The desktop's distance is in its own pixels, so the presses are compared in the window's.
+    return doubleClicks_->Press(window, button, TPoint{press.x, press.y}, press.timestamp);
+}
+
+std::optional<TBackendEvent> TSdlBackend::Translate(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
         return TQuitEvent{};
@@ -179,9 +192,8 @@ std::optional<TBackendEvent> TSdlBackend::Translate(const SDL_Event& event) cons
         if (event.type == SDL_MOUSEBUTTONUP) {
             return TMouseUpEvent{window, button, position};
         }
-        // SDL counts the presses of a run of clicks; every second one is a double click.
-        const bool doubleClick = event.button.clicks >= 2 && event.button.clicks % 2 == 0;
-        return TMouseDownEvent{window, button, position, doubleClick};
+        return TMouseDownEvent{window, button, position,
+                               IsDoubleClick(event.button, window, button)};
     }
     default:
         return std::nullopt;
