@@ -70,7 +70,8 @@ constexpr std::array<WORD, SDL_NUM_SCANCODES> ScancodeKeys = [] {
 }();
 
 // The keypad's keys that are digits and a point with NumLock on, and otherwise the keys printed
-// under them: the same codes as the arrows and the block above them, so they steer alike.
+// under them: the same codes as the arrows and the block above them, so they steer alike. Shift
+// turns NumLock's digits back into those keys for as long as it is held, as desktops do.
 struct TKeypadKey {
     SDL_Scancode Place;
     WORD NumLockOn;
@@ -96,7 +97,8 @@ WORD VirtualKeyOf(const SDL_Keysym& key) {
     }
     for (const TKeypadKey& keypad : KeypadKeys) {
         if (key.scancode == keypad.Place) {
-            return (key.mod & KMOD_NUM) != 0 ? keypad.NumLockOn : keypad.NumLockOff;
+            const bool digits = (key.mod & KMOD_NUM) != 0 && (key.mod & KMOD_SHIFT) == 0;
+            return digits ? keypad.NumLockOn : keypad.NumLockOff;
         }
     }
     const auto place = static_cast<std::size_t>(key.scancode);

@@ -44,6 +44,8 @@ xdotool windowfocus --sync "$window"
 xdotool key 83 80 85 88
 xdotool key Num_Lock
 xdotool key 83 80
+# Shift (key code 50) turns NumLock's digits back into arrows while it is held.
+xdotool keydown 50 key 83 keyup 50
 xdotool key Num_Lock
 xdotool key 83
 # Two presses at one place at once are a double click, whose second press clicks no more; two
@@ -52,7 +54,7 @@ xdotool mousemove --window "$window" 20 20 click --repeat 2 --delay 50 1
 sleep 0.6
 xdotool mousemove --window "$window" 20 20 click 1 mousemove --window "$window" 30 20 click 1
 sleep 0.5
-expect_probe $'key 37\nkey 38\nkey 39\nkey 40\nkey 144\nkey 100\nkey 104\nkey 144\nkey 37\nclick\nclick\nclick\nclosed' \
+expect_probe $'key 37\nkey 38\nkey 39\nkey 40\nkey 144\nkey 100\nkey 104\nkey 16 shift\nkey 37 shift\nkey 144\nkey 37\nclick\nclick\nclick\nclosed' \
     "keypad and conventional double clicks"
 
 # A desktop with slow, loose double clicks: two presses 600 ms and 19 pixels apart are one.

@@ -56,6 +56,10 @@ TEST(KeyTableTest, TheKeypadSteersWithNumLockOffAndTypesDigitsWithItOn) {
         {"keypad 9, NumLock", SDL_SCANCODE_KP_9, KMOD_NUM, VK_NUMPAD0 + 9},
         {"keypad point, NumLock", SDL_SCANCODE_KP_PERIOD, KMOD_NUM, VK_DECIMAL},
         {"keypad 4, NumLock and Ctrl", SDL_SCANCODE_KP_4, KMOD_NUM | KMOD_LCTRL, VK_NUMPAD0 + 4},
+        {"keypad 4, NumLock and Shift", SDL_SCANCODE_KP_4, KMOD_NUM | KMOD_LSHIFT, VK_LEFT},
+        {"keypad 0, NumLock and Shift", SDL_SCANCODE_KP_0, KMOD_NUM | KMOD_RSHIFT, VK_INSERT},
+        {"keypad point, NumLock and Shift", SDL_SCANCODE_KP_PERIOD, KMOD_NUM | KMOD_LSHIFT,
+         VK_DELETE},
         // The keys with one meaning keep it whatever NumLock says.
         {"keypad Enter", SDL_SCANCODE_KP_ENTER, KMOD_NONE, VK_RETURN},
         {"keypad Enter, NumLock", SDL_SCANCODE_KP_ENTER, KMOD_NUM, VK_RETURN},
