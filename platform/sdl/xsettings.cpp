@@ -50,8 +50,8 @@ private:
     void Need(std::uint64_t size, std::string_view what) const {
         if (size > bytes_.size() - offset_) {
             Fail(offset_, std::string(what) + " needs " + std::to_string(size) +
-                              " bytes, but only " + std::to_string(bytes_.size() - offset_) +
-                              " are left");
+                              (size == 1 ? " byte" : " bytes") + ", but only " +
+                              std::to_string(bytes_.size() - offset_) + " are left");
         }
     }
 
@@ -73,12 +73,10 @@ TXSettingValue ReadValue(TSettingsReader& reader, std::uint32_t type, const std:
         return value;
     }
     case 2: {
-        // The colour's channels come in this order: red, blue, green, alpha.
         TXSettingColor color;
-        color.Red = static_cast<std::uint16_t>(reader.Unsigned(2, "the red" + of));
-        color.Blue = static_cast<std::uint16_t>(reader.Unsigned(2, "the blue" + of));
-        color.Green = static_cast<std::uint16_t>(reader.Unsigned(2, "the green" + of));
-        color.Alpha = static_cast<std::uint16_t>(reader.Unsigned(2, "the alpha" + of));
+        for (std::uint16_t& channel : color.Channels) {
+            channel = static_cast<std::uint16_t>(reader.Unsigned(2, "the colour" + of));
+        }
         return color;
     }
     default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -11,10 +12,8 @@
 // The settings an X11 desktop publishes to every program in the XSettings property of its
 // settings manager: a byte order, a serial, and named integers, strings and colours.
 struct TXSettingColor {
-    std::uint16_t Red = 0;
-    std::uint16_t Green = 0;
-    std::uint16_t Blue = 0;
-    std::uint16_t Alpha = 0;
+    // The four channels in the order they were written: managers disagree about that order.
+    std::array<std::uint16_t, 4> Channels{};
 
     bool operator==(const TXSettingColor&) const = default;
 };

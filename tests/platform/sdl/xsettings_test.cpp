@@ -75,7 +75,7 @@ TEST(XSettingsTest, ReadsEveryKindOfSettingInBothByteOrders) {
             {"Net/DoubleClickTime", std::int32_t{250}},
             {"Net/ThemeName", std::string("Plain")},
             {"Gtk/Offset", std::int32_t{-3}},
-            {"Net/Colour", TXSettingColor{0x1111, 0x3333, 0x2222, 0xFFFF}},
+            {"Net/Colour", TXSettingColor{{0x1111, 0x2222, 0x3333, 0xFFFF}}},
         };
         EXPECT_EQ(ParseXSettings(property.Bytes()), expected)
             << (mostSignificantFirst ? "most" : "least") << " significant byte first";
@@ -101,7 +101,7 @@ TEST(XSettingsTest, BytesCutShortAnywhereAreAnErrorThatSaysWhere) {
     }
     EXPECT_EQ(ErrorOf(TPropertyBytes(false, 2).Integer("Net/DoubleClickTime", 250).Bytes()),
               "the desktop's settings (XSettings, 44 bytes) are not readable: the type of "
-              "setting 2 of 2 needs 1 bytes, but only 0 are left at byte 44");
+              "setting 2 of 2 needs 1 byte, but only 0 are left at byte 44");
 }
 
 TEST(XSettingsTest, LengthsThatClaimMoreThanThereIsAreAnErrorThatNamesThem) {
@@ -118,7 +118,7 @@ TEST(XSettingsTest, LengthsThatClaimMoreThanThereIsAreAnErrorThatNamesThem) {
          TPropertyBytes(true, 1).Head(1, "Net/A").Card(0xFFFFFFFF, 4).Padded("x").Bytes(),
          "the string of \"Net/A\" needs 4294967295 bytes, but only 4 are left at byte 32"},
         {"more settings than there are", TPropertyBytes(false, 1000000).Integer("Net/A", 1).Bytes(),
-         "the type of setting 2 of 1000000 needs 1 bytes, but only 0 are left at byte 32"},
+         "the type of setting 2 of 1000000 needs 1 byte, but only 0 are left at byte 32"},
         {"an unknown byte order",
          {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
          "the byte order is 2, neither 0 (least significant first) nor 1 (most significant "
