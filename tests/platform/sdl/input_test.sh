@@ -67,12 +67,11 @@ sleep 0.5
 expect_probe $'click\nclosed' "the published double-click limits"
 stop_publishing
 
-# A settings manager whose bytes are cut short: one line says so and the conventional limits hold.
-publish --cut Net/DoubleClickTime=2000
+# A settings manager whose bytes are cut short: one line says so and the conventional limits
+# hold, so two quick presses 10 pixels apart are two clicks.
+publish --cut Net/DoubleClickDistance=20
 x11_start "Probe Window" "$probe"
-xdotool mousemove --window "$window" 20 20 click 1
-sleep 0.6
-xdotool mousemove --window "$window" 20 20 click 1
+xdotool mousemove --window "$window" 20 20 click 1 mousemove --window "$window" 30 20 click 1
 sleep 0.5
 expect_probe $'click\nclick\nclosed' "settings cut short"
 stop_publishing
