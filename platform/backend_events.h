@@ -12,11 +12,11 @@ class TNativeWindow;
 // mapped back from the screen's pixels where the window shows the form enlarged.
 enum class TMouseButton { Left, Right, Middle };
 
+// A held key's repeats arrive as key-downs like the first.
 struct TKeyDownEvent {
     TNativeWindow* Window = nullptr;
     WORD Key = 0;
     TShiftState Shift;
-    bool Repeat = false;
 };
 
 struct TMouseDownEvent {

@@ -7,6 +7,7 @@
 inline constexpr WORD VK_UNKNOWN = 0;
 inline constexpr WORD VK_BACK = 8;
 inline constexpr WORD VK_TAB = 9;
+inline constexpr WORD VK_CLEAR = 12;
 inline constexpr WORD VK_RETURN = 13;
 inline constexpr WORD VK_SHIFT = 16;
 inline constexpr WORD VK_CONTROL = 17;

@@ -38,8 +38,8 @@ void THeadlessSession::AdvanceTime(std::uint64_t ms) {
     ProcessMessages();
 }
 
-void THeadlessSession::KeyDown(WORD key, TShiftState shift, bool repeat) {
-    Deliver(TKeyDownEvent{Target(), key, shift, repeat});
+void THeadlessSession::KeyDown(WORD key, TShiftState shift) {
+    Deliver(TKeyDownEvent{Target(), key, shift});
 }
 
 void THeadlessSession::Press(int x, int y, TMouseButton button, bool doubleClick) {

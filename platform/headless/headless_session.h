@@ -33,7 +33,7 @@ public:
 
     // Input to the main form's window, at pixels of the window as the window system reports
     // them: the form's own pixels, times the display scale when the backend was given one.
-    void KeyDown(WORD key, TShiftState shift = {}, bool repeat = false);
+    void KeyDown(WORD key, TShiftState shift = {});
     void Press(int x, int y, TMouseButton button = TMouseButton::Left, bool doubleClick = false);
     void Release(int x, int y, TMouseButton button = TMouseButton::Left);
     void Click(int x, int y, TMouseButton button = TMouseButton::Left);

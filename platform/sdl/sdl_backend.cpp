@@ -10,6 +10,7 @@
 #include "sdl_key_table.h"
 #include "sdl_window.h"
 #include "x11_errors.h"
+#include "x11_settings.h"
 
 // A window that leaves the backend's list of windows when it closes, so events that arrive
 // for it later find nothing.
@@ -137,7 +138,19 @@ TSdlWindow* TSdlBackend::WindowOf(Uint32 id) const {
     return it == windows_.end() ? nullptr : it->second;
 }
 
-std::optional<TBackendEvent> TSdlBackend::Translate(const SDL_Event& event) const {
+bool TSdlBackend::IsDoubleClick(const SDL_MouseButtonEvent& press, TSdlWindow* window,
+                                TMouseButton button) {
+    if (window == nullptr) {
+        return false;
+    }
+    if (!doubleClicks_) {
+        doubleClicks_.emplace(DesktopDoubleClickLimits(SDL_GetWindowFromID(press.windowID)));
+    }
+    // The desktop's distance is in its own pixels, so the presses are compared in the window's.
+    return doubleClicks_->Press(window, button, TPoint{press.x, press.y}, press.timestamp);
+}
+
+std::optional<TBackendEvent> TSdlBackend::Translate(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
         return TQuitEvent{};
@@ -152,7 +165,7 @@ std::optional<TBackendEvent> TSdlBackend::Translate(const SDL_Event& event) cons
         return std::nullopt;
     case SDL_KEYDOWN:
         return TKeyDownEvent{WindowOf(event.key.windowID), VirtualKeyOf(event.key.keysym),
-                             ShiftStateOf(event.key.keysym.mod), event.key.repeat != 0};
+                             ShiftStateOf(event.key.keysym.mod)};
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         TMouseButton button;
@@ -175,9 +188,8 @@ std::optional<TBackendEvent> TSdlBackend::Translate(const SDL_Event& event) cons
         if (event.type == SDL_MOUSEBUTTONUP) {
             return TMouseUpEvent{window, button, position};
         }
-        // SDL counts the presses of a run of clicks; every second one is a double click.
-        const bool doubleClick = event.button.clicks >= 2 && event.button.clicks % 2 == 0;
-        return TMouseDownEvent{window, button, position, doubleClick};
+        return TMouseDownEvent{window, button, position,
+                               IsDoubleClick(event.button, window, button)};
     }
     default:
         return std::nullopt;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
 
 #include "../backend.h"
+#include "../double_click.h"
 
 class TSdlWindow;
 
@@ -30,7 +32,8 @@ private:
     class TTrackedWindow;
 
     void StartVideo();
-    std::optional<TBackendEvent> Translate(const SDL_Event& event) const;
+    std::optional<TBackendEvent> Translate(const SDL_Event& event);
+    bool IsDoubleClick(const SDL_MouseButtonEvent& press, TSdlWindow* window, TMouseButton button);
     TSdlWindow* WindowOf(Uint32 id) const;
 
     std::string title_;
@@ -40,4 +43,6 @@ private:
     bool videoStarted_ = false;
     bool onX11_ = false;
     std::map<Uint32, TSdlWindow*> windows_;
+    // Made at the first press, with the desktop's limits as they are then.
+    std::optional<TDoubleClickRule> doubleClicks_;
 };

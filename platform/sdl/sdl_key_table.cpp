@@ -15,10 +15,8 @@ constexpr std::array<WORD, SDL_NUM_SCANCODES> ScancodeKeys = [] {
     }
     for (int i = 0; i < 9; ++i) {
         keys[SDL_SCANCODE_1 + i] = static_cast<WORD>('1' + i);
-        keys[SDL_SCANCODE_KP_1 + i] = static_cast<WORD>(VK_NUMPAD0 + 1 + i);
     }
     keys[SDL_SCANCODE_0] = '0';
-    keys[SDL_SCANCODE_KP_0] = VK_NUMPAD0;
     for (int i = 0; i < 12; ++i) {
         keys[SDL_SCANCODE_F1 + i] = static_cast<WORD>(VK_F1 + i);
         keys[SDL_SCANCODE_F13 + i] = static_cast<WORD>(VK_F1 + 12 + i);
@@ -48,7 +46,6 @@ constexpr std::array<WORD, SDL_NUM_SCANCODES> ScancodeKeys = [] {
     keys[SDL_SCANCODE_KP_MULTIPLY] = VK_MULTIPLY;
     keys[SDL_SCANCODE_KP_MINUS] = VK_SUBTRACT;
     keys[SDL_SCANCODE_KP_PLUS] = VK_ADD;
-    keys[SDL_SCANCODE_KP_PERIOD] = VK_DECIMAL;
     keys[SDL_SCANCODE_MINUS] = VK_OEM_MINUS;
     keys[SDL_SCANCODE_EQUALS] = VK_OEM_PLUS;
     keys[SDL_SCANCODE_LEFTBRACKET] = VK_OEM_4;
@@ -72,6 +69,23 @@ constexpr std::array<WORD, SDL_NUM_SCANCODES> ScancodeKeys = [] {
     return keys;
 }();
 
+// The keypad's keys that are digits and a point with NumLock on, and otherwise the keys printed
+// under them: the same codes as the arrows and the block above them, so they steer alike. Shift
+// turns NumLock's digits back into those keys for as long as it is held, as desktops do.
+struct TKeypadKey {
+    SDL_Scancode Place;
+    WORD NumLockOn;
+    WORD NumLockOff;
+};
+constexpr TKeypadKey KeypadKeys[] = {
+    {SDL_SCANCODE_KP_0, VK_NUMPAD0, VK_INSERT},      {SDL_SCANCODE_KP_1, VK_NUMPAD0 + 1, VK_END},
+    {SDL_SCANCODE_KP_2, VK_NUMPAD0 + 2, VK_DOWN},    {SDL_SCANCODE_KP_3, VK_NUMPAD0 + 3, VK_NEXT},
+    {SDL_SCANCODE_KP_4, VK_NUMPAD0 + 4, VK_LEFT},    {SDL_SCANCODE_KP_5, VK_NUMPAD0 + 5, VK_CLEAR},
+    {SDL_SCANCODE_KP_6, VK_NUMPAD0 + 6, VK_RIGHT},   {SDL_SCANCODE_KP_7, VK_NUMPAD0 + 7, VK_HOME},
+    {SDL_SCANCODE_KP_8, VK_NUMPAD0 + 8, VK_UP},      {SDL_SCANCODE_KP_9, VK_NUMPAD0 + 9, VK_PRIOR},
+    {SDL_SCANCODE_KP_PERIOD, VK_DECIMAL, VK_DELETE},
+};
+
 } // namespace
 
 WORD VirtualKeyOf(const SDL_Keysym& key) {
@@ -80,6 +94,12 @@ WORD VirtualKeyOf(const SDL_Keysym& key) {
     }
     if (key.sym >= '0' && key.sym <= '9') {
         return static_cast<WORD>(key.sym);
+    }
+    for (const TKeypadKey& keypad : KeypadKeys) {
+        if (key.scancode == keypad.Place) {
+            const bool digits = (key.mod & KMOD_NUM) != 0 && (key.mod & KMOD_SHIFT) == 0;
+            return digits ? keypad.NumLockOn : keypad.NumLockOff;
+        }
     }
     const auto place = static_cast<std::size_t>(key.scancode);
     return place < ScancodeKeys.size() ? ScancodeKeys[place] : VK_UNKNOWN;

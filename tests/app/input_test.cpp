@@ -67,6 +67,7 @@ const std::vector<WORD> IgnoredKeys{VK_PRIOR,
                                     '2',
                                     VK_INSERT,
                                     VK_DELETE,
+                                    VK_CLEAR,
                                     VK_F1,
                                     VK_NUMPAD0 + 2,
                                     VK_NUMPAD0 + 4,
@@ -79,8 +80,9 @@ TEST_F(InputTest, EveryOtherKeyDoesNothingWithOrWithoutModifiers) {
     const TPixelBuffer before = Session.Framebuffer();
     for (WORD key : IgnoredKeys) {
         for (TShiftState shift : Modifiers) {
+            // Pressed, then repeating as it is held.
             Session.KeyDown(key, shift);
-            Session.KeyDown(key, shift, true);
+            Session.KeyDown(key, shift);
             ASSERT_EQ(PlaceNow(), (TPiecePlace{4, 1, 0})) << "key " << key;
         }
     }
@@ -108,7 +110,7 @@ TEST_F(InputTest, AutoRepeatedDownKeepsLandingPieces) {
     Start(PieceKind::O);
     // An O piece falls 18 rows and lands on the 19th drop; the next O follows it.
     for (int drop = 0; drop < 19 + 17; ++drop) {
-        Session.KeyDown(VK_DOWN, {}, drop > 0);
+        Session.KeyDown(VK_DOWN);
     }
     EXPECT_EQ(FormCrumlet->Well(4, 20), 3);
     EXPECT_EQ(FormCrumlet->Well(4, 18), 3);

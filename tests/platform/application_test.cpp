@@ -124,10 +124,10 @@ TEST_F(ApplicationTest, TheFirstFormMadeIsTheMainFormAndOnlyItIsShown) {
 }
 
 TEST_F(ApplicationTest, ClosingTheMainWindowEndsRunAtOnceAndFreesEveryFormLastFirst) {
-    Session.Backend().Post(TKeyDownEvent{nullptr, VK_SPACE, {}, false});
+    Session.Backend().Post(TKeyDownEvent{nullptr, VK_SPACE, {}});
     Application->ShowMainForm();
     Session.Backend().Post(TCloseEvent{MainForm->Window()});
-    Session.Backend().Post(TKeyDownEvent{MainForm->Window(), VK_LEFT, {}, false});
+    Session.Backend().Post(TKeyDownEvent{MainForm->Window(), VK_LEFT, {}});
     Application->Run();
     EXPECT_EQ(Events,
               (Log{"create MainForm", "create SideForm", "destroy SideForm", "destroy MainForm"}));
@@ -139,8 +139,8 @@ TEST_F(ApplicationTest, AHandlerThatClosesItsOwnMainWindowIsSurvived) {
         MainForm->Close();
     };
     Application->ShowMainForm();
-    Session.Backend().Post(TKeyDownEvent{MainForm->Window(), VK_DOWN, {}, false});
-    Session.Backend().Post(TKeyDownEvent{MainForm->Window(), VK_UP, {}, false});
+    Session.Backend().Post(TKeyDownEvent{MainForm->Window(), VK_DOWN, {}});
+    Session.Backend().Post(TKeyDownEvent{MainForm->Window(), VK_UP, {}});
     Application->Run();
     EXPECT_EQ(Events, (Log{"create MainForm", "create SideForm", "key 40", "destroy SideForm",
                            "destroy MainForm"}));
@@ -151,7 +151,7 @@ TEST_F(ApplicationTest, AnErrorInAHandlerEndsRunClosingEveryWindowFirst) {
         throw std::runtime_error("the handler failed");
     };
     Application->ShowMainForm();
-    Session.Backend().Post(TKeyDownEvent{MainForm->Window(), VK_DOWN, {}, false});
+    Session.Backend().Post(TKeyDownEvent{MainForm->Window(), VK_DOWN, {}});
     EXPECT_THROW(Application->Run(), std::runtime_error);
     EXPECT_EQ(Events, (Log{"create MainForm", "create SideForm", "key 40", "destroy SideForm",
                            "destroy MainForm"}));
@@ -164,12 +164,12 @@ TEST_F(ApplicationTest, AnotherWindowThatClosesItselfIsHiddenAndHearsNoMore) {
         SideForm->Close();
     };
     TNativeWindow* sideWindow = SideForm->Window();
-    Session.Backend().Post(TKeyDownEvent{sideWindow, VK_DOWN, {}, false});
+    Session.Backend().Post(TKeyDownEvent{sideWindow, VK_DOWN, {}});
     Session.ProcessMessages();
     EXPECT_FALSE(SideForm->Visible());
     EXPECT_TRUE(Session.Running());
 
-    Session.Backend().Post(TKeyDownEvent{sideWindow, VK_UP, {}, false});
+    Session.Backend().Post(TKeyDownEvent{sideWindow, VK_UP, {}});
     Session.ProcessMessages();
     EXPECT_EQ(Events.back(), "key 40");
 }

@@ -82,9 +82,9 @@ TEST_F(InputTest, KeyDownsReachTheFormWithTheirCodeAndModifiers) {
     for (const auto& key : keys) {
         Session.KeyDown(key.Key, key.Shift);
     }
-    // Auto-repeat key-downs arrive like any other.
-    Session.KeyDown(VK_DOWN, {}, true);
-    Session.KeyDown(VK_DOWN, {}, true);
+    // A held key repeats as more key-downs of the same key.
+    Session.KeyDown(VK_DOWN);
+    Session.KeyDown(VK_DOWN);
 
     std::vector<TInputForm::TKey> expected = keys;
     expected.push_back({VK_DOWN, {}});
