@@ -5,7 +5,7 @@
 CRUMLET_BUILD_PACKAGES=(
     cmake g++ make pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev zlib1g-dev
-    fonts-liberation2
+    fonts-liberation2 librsvg2-bin
 )
 
 # To build and run the tests and benchmarks as well.
@@ -14,7 +14,7 @@ CRUMLET_TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
     xvfb xauth x11-utils xdotool
-    desktop-file-utils appstream man-db dpkg-dev file lintian
+    desktop-file-utils appstream man-db dpkg-dev file lintian libxml2-utils
 )
 
 # To build and run the window-description fuzzer by hand (not part of the test command).

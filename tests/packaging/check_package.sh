@@ -69,10 +69,13 @@ listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ {print $1, $2, $6}' <<<"$listing" | sort)
 expected=$(sort <<EOF_FILES
 -rw-r--r-- root/root ./usr/share/applications/$id.desktop
+-rw-r--r-- root/root ./usr/share/icons/hicolor/128x128/apps/$id.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/16x16/apps/$id.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/256x256/apps/$id.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/32x32/apps/$id.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/48x48/apps/$id.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/$id.svg
+-rw-r--r-- root/root ./usr/share/icons/hicolor/symbolic/apps/$id-symbolic.svg
 -rw-r--r-- root/root ./usr/share/man/man6/crumlet-32.6.gz
 -rw-r--r-- root/root ./usr/share/metainfo/$id.metainfo.xml
 -rw-r--r-- root/root ./usr/share/doc/crumlet-32/changelog.gz
@@ -87,7 +90,7 @@ folders=$(awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root") {print}' <
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root" || { echo "FAIL: the package does not unpack"; exit 1; }
-for size in 16 32 48 256; do
+for size in 16 32 48 128 256; do
     kind=$(file -b "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png")
     [[ "$kind" == "PNG image data, $size x $size, 8-bit/color RGBA"* ]] ||
         fail "the ${size}x$size icon is $kind"

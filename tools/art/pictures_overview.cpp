@@ -15,6 +15,8 @@ constexpr int LabelScale = 2;
 // A caption's own height and the space beneath it.
 constexpr int LabelHeight = 7 * LabelScale + 6;
 constexpr int Enlarged = 4;
+// Room for the scalable icon at its four smaller sizes side by side.
+constexpr int IconsWidth = 128 + 64 + 48 + 32 + 3 * Gap / 2;
 
 std::string SizeOf(const TIndexedImage& image) {
     return std::to_string(image.Width()) + " x " + std::to_string(image.Height());
@@ -40,6 +42,19 @@ public:
             target_.DrawMasked(x, top_ + LabelHeight, size, scale, Magenta);
             x += size.Width() * scale + Gap / 2;
             tallest = std::max(tallest, size.Height() * scale);
+        }
+        top_ += LabelHeight + tallest + Gap;
+    }
+
+    // A drawing at several sizes side by side, bottoms level.
+    void AddVector(const std::string& caption, const TVectorDrawing& drawing,
+                   const std::vector<int>& sizes) {
+        DrawLabel(target_, left_, top_, caption, Ink, LabelScale);
+        const int tallest = *std::max_element(sizes.begin(), sizes.end());
+        int x = left_;
+        for (int size : sizes) {
+            DrawVector(target_, x, top_ + LabelHeight + tallest - size, drawing, size);
+            x += size + Gap / 2;
         }
         top_ += LabelHeight + tallest + Gap;
     }
@@ -75,7 +90,10 @@ TRgbImage MakePicturesOverview(const TGamePictures& pictures) {
     const int secondLeft = Margin + firstWidth + Gap;
     const int secondWidth = std::max(pictures.Sheet.Width(), pictures.Title.Width()) * Enlarged;
     const int thirdLeft = secondLeft + secondWidth + Gap;
-    const int width = thirdLeft + pictures.Background.Width() * Enlarged + Margin;
+    const int fourthLeft = thirdLeft + pictures.Background.Width() * Enlarged + Gap;
+    const std::string symbolicCaption = "MAINICON_SYMBOLIC.SVG 64 32 16";
+    const int width =
+        fourthLeft + std::max(IconsWidth, LabelWidth(symbolicCaption, LabelScale)) + Margin;
     const int height = Margin + LabelHeight + pictures.Background.Height() * Enlarged + Margin;
     TRgbImage overview(width, height, Ground);
 
@@ -92,5 +110,11 @@ TRgbImage MakePicturesOverview(const TGamePictures& pictures) {
 
     TColumn background(overview, thirdLeft);
     background.Add("BACK_1  4x", pictures.Background, Enlarged);
+
+    TColumn icons(overview, fourthLeft);
+    icons.AddIcon(IconCaption(pictures.Icon, "1x"), pictures.Icon, 1);
+    icons.AddVector("MAINICON.SVG 256", pictures.ScalableIcon, {256});
+    icons.AddVector("MAINICON.SVG 128 64 48 32", pictures.ScalableIcon, {128, 64, 48, 32});
+    icons.AddVector(symbolicCaption, pictures.SymbolicIcon, {64, 32, 16});
     return overview;
 }

@@ -10,7 +10,8 @@ foreach(run first second)
         message(FATAL_ERROR "the art generator failed on its ${run} run")
     endif()
 endforeach()
-foreach(picture WELL_BRICKS.bmp BACK_1.bmp TITLE.bmp MAINICON.ico pictures.png)
+foreach(picture WELL_BRICKS.bmp BACK_1.bmp TITLE.bmp MAINICON.ico MAINICON.svg
+                MAINICON_SYMBOLIC.svg pictures.png)
     execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
                             "${WORK}/first/${picture}" "${WORK}/second/${picture}"
                     RESULT_VARIABLE different)

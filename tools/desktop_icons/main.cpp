@@ -1,5 +1,5 @@
-// Writes one of the desktop's icons of the game: an image of the program's own icon MAINICON,
-// enlarged by a whole factor, as a PNG file. The build runs it once for every size it installs.
+// Writes one of the desktop's pixel icons of the game: an image of the program's own icon
+// MAINICON as a PNG file. The build runs it once for every size the icon has.
 
 #include <charconv>
 #include <exception>
@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "icon_png.h"
-#include "icon_scaling.h"
 
 namespace {
 
@@ -28,16 +27,15 @@ int WholeNumber(std::string_view text, std::string_view what) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: crumlet_desktop_icons SIZE FACTOR OUTPUT_PNG\n"
-                     "Writes the SIZE x SIZE image of the icon MAINICON (16, 32 or 48),\n"
-                     "each pixel enlarged to FACTOR x FACTOR, into OUTPUT_PNG.\n";
+    if (argc != 3) {
+        std::cerr << "usage: crumlet_desktop_icons SIZE OUTPUT_PNG\n"
+                     "Writes the SIZE x SIZE image of the icon MAINICON (16, 32 or 48)\n"
+                     "into OUTPUT_PNG.\n";
         return 2;
     }
     try {
         const int size = WholeNumber(argv[1], "the icon size");
-        const int factor = WholeNumber(argv[2], "the factor");
-        SaveIconPng(ScaleIcon(LoadIconImage("MAINICON", size), factor), argv[3]);
+        SaveIconPng(LoadIconImage("MAINICON", size), argv[2]);
     } catch (const std::exception& error) {
         std::cerr << "crumlet_desktop_icons: " << error.what() << '\n';
         return 1;
