@@ -109,6 +109,18 @@ void TForm::Invalidate(const TRect& rect) {
     }
 }
 
+void TForm::Expose(const TRect& area) {
+    if (!window_) {
+        return;
+    }
+    if (framebuffer_.Width() != clientWidth_ || framebuffer_.Height() != clientHeight_) {
+        AllocateFramebuffer();
+        Invalidate();
+        return;
+    }
+    changed_.Add(area.Intersect(ClientRect()));
+}
+
 void TForm::Update() {
     PaintInvalid();
     PresentChanges();

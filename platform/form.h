@@ -79,6 +79,10 @@ public:
     void KeyDown(WORD key, TShiftState shift);
     void MouseDown(TMouseButton button, TPoint position, bool doubleClick);
     void MouseUp(TMouseButton button, TPoint position);
+    // The window system lost these pixels (form coordinates): the framebuffer still holds them,
+    // so they are presented again as they are, without painting; only a framebuffer that no
+    // longer covers the client area is painted afresh.
+    void Expose(const TRect& area);
     // Paints what needs paint; false when nothing did.
     bool PaintInvalid();
     // Hands the window system every rectangle drawn since the last time.
