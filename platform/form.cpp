@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "application.h"
-#include "control.h"
+#include "controls.h"
 
 TForm::TForm(TComponent* owner) : TComponent(owner), canvas_(framebuffer_) {
     canvas_.SetDamageListener([this](const TRect& damaged) { Damaged(damaged); });

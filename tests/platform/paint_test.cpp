@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"
+#include "platform/controls.h"
 #include "platform/form_bindings.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/label.h"
-#include "platform/paint_box.h"
-#include "platform/shape.h"
 
 namespace {
 
