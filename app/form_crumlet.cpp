@@ -1,6 +1,6 @@
 #include "form_crumlet.h"
 
-#include "platform/system_time.h"
+#include "platform/timer.h"
 #include "platform/virtual_keys.h"
 
 TFormCrumlet* FormCrumlet = nullptr;

@@ -5,14 +5,11 @@
 
 #include "display/pictures.h"
 #include "game/game.h"
-#include "platform/bevel.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/form_bindings.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/image_list.h"
-#include "platform/label.h"
-#include "platform/paint_box.h"
-#include "platform/shape.h"
 #include "platform/timer.h"
 #include "window_fields.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/form_bindings.h"
-#include "platform/label.h"
 #include "window_fields.h"
 
 // The help window with the three instruction lines. Start-up makes it, hidden, after the main

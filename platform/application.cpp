@@ -169,7 +169,7 @@ void TApplication::Dispatch(const TBackendEvent& event) {
         }
         void operator()(const TExposeEvent& expose) const {
             if (TForm* form = App.FormOf(expose.Window)) {
-                form->Invalidate(expose.Area);
+                form->Expose(expose.Area);
             }
         }
         void operator()(const TQuitEvent&) const { App.Terminate(); }

@@ -10,7 +10,7 @@
 #include "description/read_description.h"
 #include "form.h"
 #include "graphics/resources.h"
-#include "timer_schedule.h"
+#include "timer.h"
 
 // The program's one application: it owns the forms, runs the message loop and holds the
 // backend that stands for the window system.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,7 +11,12 @@
 #include "backend_events.h"
 #include "graphics/icon.h"
 #include "graphics/pixel_buffer.h"
-#include "system_time.h"
+
+// The time of day in UTC, as the time since midnight. The game seeds its random state from it,
+// so only the time of day is kept, never the date. It is a plain count, not a struct of hours
+// and minutes: the game splits it into its own time of day, and the framework, which may not
+// include the game, needs no second one.
+using TSystemTime = std::chrono::milliseconds;
 
 enum TFormBorderStyle { bsSingle, bsDialog };
 enum TPosition { poDesigned, poScreenCenter };

@@ -9,9 +9,22 @@
 #include "events.h"
 #include "graphics/canvas.h"
 #include "graphics/pixel_buffer.h"
-#include "region.h"
 
 class TControl;
+
+// What of a form waits for paint or for the screen: a set of pixels kept as a few rectangles
+// that do not overlap. Overlapping rectangles are merged into the rectangle around them, which
+// paints a little more but paints each pixel once.
+class TRegion {
+public:
+    void Add(const TRect& rect);
+    bool Empty() const { return rects_.empty(); }
+    // The rectangles, leaving the region empty.
+    std::vector<TRect> Take();
+
+private:
+    std::vector<TRect> rects_;
+};
 
 // A top-level window: its windowless controls paint into one framebuffer of the client size,
 // which the window system gets rectangle by rectangle as it changes. A form is hidden until it
@@ -79,6 +92,10 @@ public:
     void KeyDown(WORD key, TShiftState shift);
     void MouseDown(TMouseButton button, TPoint position, bool doubleClick);
     void MouseUp(TMouseButton button, TPoint position);
+    // The window system lost these pixels (form coordinates): the framebuffer still holds them,
+    // so they are presented again as they are, without painting; only a framebuffer that no
+    // longer covers the client area is painted afresh.
+    void Expose(const TRect& area);
     // Paints what needs paint; false when nothing did.
     bool PaintInvalid();
     // Hands the window system every rectangle drawn since the last time.

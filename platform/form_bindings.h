@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
@@ -39,8 +40,16 @@ public:
 
     const std::string& ClassName() const { return className_; }
     const std::vector<TField>& Fields() const { return fields_; }
-    const TField* FindField(std::string_view name) const;
-    const THandler* FindHandler(std::string_view name) const;
+    const TField* FindField(std::string_view name) const {
+        auto it = std::find_if(fields_.begin(), fields_.end(),
+                               [name](const TField& field) { return field.Name == name; });
+        return it == fields_.end() ? nullptr : &*it;
+    }
+    const THandler* FindHandler(std::string_view name) const {
+        auto it = std::find_if(handlers_.begin(), handlers_.end(),
+                               [name](const THandler& handler) { return handler.Name == name; });
+        return it == handlers_.end() ? nullptr : &*it;
+    }
 
 private:
     std::string className_;

@@ -92,5 +92,6 @@ void CrumletTest::SetRows(int firstRow, const std::vector<std::string>& rows) {
         }
         ++row;
     }
-    Session.Expose(WellOnWindow);
+    FormCrumlet->Invalidate(WellOnWindow);
+    Session.ProcessMessages();
 }

@@ -43,8 +43,8 @@ protected:
     void Keys(const std::vector<WORD>& keys);
 
     // Writes bricks into the well, one picture character per cell ('.' empty, '1' to '9' and
-    // 'a' to 'c' codes 1 to 12), row by row from firstRow; then the window system repaints
-    // the well, so the screen shows the changed model.
+    // 'a' to 'c' codes 1 to 12), row by row from firstRow; then the well is repainted, so the
+    // screen shows the changed model.
     void SetRows(int firstRow, const std::vector<std::string>& rows);
 
     THeadlessSession Session;

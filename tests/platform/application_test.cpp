@@ -8,7 +8,6 @@
 
 #include "headless_fixture.h"
 #include "platform/form_bindings.h"
-#include "platform/system_time.h"
 #include "platform/timer.h"
 
 namespace {

@@ -7,10 +7,8 @@
 #include <unistd.h>
 
 #include "headless_fixture.h"
-#include "platform/bevel.h"
+#include "platform/controls.h"
 #include "platform/form_bindings.h"
-#include "platform/label.h"
-#include "platform/shape.h"
 
 namespace {
 

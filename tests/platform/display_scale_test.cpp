@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"
+#include "platform/controls.h"
 #include "platform/display_scale.h"
 #include "platform/form_bindings.h"
-#include "platform/paint_box.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"
+#include "platform/controls.h"
 #include "platform/form_bindings.h"
-#include "platform/paint_box.h"
 
 namespace {
 

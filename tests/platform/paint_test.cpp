@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"
+#include "platform/controls.h"
 #include "platform/form_bindings.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/label.h"
-#include "platform/paint_box.h"
-#include "platform/shape.h"
 
 namespace {
 
@@ -250,22 +248,44 @@ TEST_F(PaintTest, AControlFreedEarlyLeavesItsFormAndItsPaintOrder) {
     Form->Over = nullptr;
     EXPECT_EQ(Form->Controls().size(), 3u);
     EXPECT_EQ(Form->Components().size(), 3u);
-    Session.Expose(Form->ClientRect());
+    Form->Invalidate();
+    Session.ProcessMessages();
     EXPECT_EQ(Session.Pixel(27, 12), Green);
 }
 
-TEST_F(PaintTest, AnExposeRepaintsWhatWasExposed) {
+TEST_F(PaintTest, AnExposePresentsTheStoredPixelsAndRunsNoPaintHandler) {
     Session.Start();
     Scribble(12, 12);
     Scribble(70, 30);
+    const THeadlessWindow& window = Session.MainWindow();
+    const std::size_t presented = window.Presented().size();
     Session.Expose(TRect{60, 20, 80, 40});
-    EXPECT_EQ(Session.Pixel(70, 30), clBtnFace);
-    EXPECT_EQ(Session.Pixel(12, 12), clWhite);
-    EXPECT_EQ(Form->Paints, 1);
+    EXPECT_EQ(Form->Paints, 1) << "an expose ran the paint handler";
+    EXPECT_EQ(Session.Pixel(70, 30), clWhite) << "an expose painted over the stored pixels";
+    ASSERT_EQ(window.Presented().size(), presented + 1);
+    EXPECT_EQ(window.Presented().back(), (TRect{60, 20, 80, 40}));
+    EXPECT_EQ(window.Image().Pixel(70, 30), clWhite);
+    EXPECT_EQ(window.Image().Pixel(12, 12), Green) << "presented beyond what was exposed";
 
     Session.Expose(TRect{0, 0, 1000, 1000});
-    EXPECT_EQ(Session.Pixel(12, 12), Green);
+    EXPECT_EQ(Form->Paints, 1);
+    EXPECT_EQ(window.Presented().back(), Form->ClientRect());
+    for (int y = 0; y < Form->ClientHeight(); ++y) {
+        for (int x = 0; x < Form->ClientWidth(); ++x) {
+            ASSERT_EQ(window.Image().Pixel(x, y), Session.Pixel(x, y)) << "at " << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(PaintTest, AnExposeOfALostFramebufferPaintsTheWholeWindowAfresh) {
+    Session.Start();
+    Form->Framebuffer().Resize(0, 0);
+    Session.Expose(TRect{60, 20, 80, 40});
     EXPECT_EQ(Form->Paints, 2);
+    ASSERT_EQ(Form->Framebuffer().Bounds(), Form->ClientRect());
+    EXPECT_EQ(Session.Pixel(12, 12), Green);
+    EXPECT_EQ(Session.Pixel(70, 30), clBtnFace);
+    EXPECT_EQ(Session.MainWindow().Presented().back(), Form->ClientRect());
 }
 
 } // namespace

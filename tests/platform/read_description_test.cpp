@@ -4,11 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"
-#include "platform/bevel.h"
+#include "platform/controls.h"
 #include "platform/form_bindings.h"
-#include "platform/label.h"
-#include "platform/paint_box.h"
-#include "platform/shape.h"
 #include "platform/timer.h"
 
 namespace {

@@ -6,12 +6,9 @@
 #include <vector>
 
 #include "app/window_fields.h"
-#include "platform/bevel.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/form_bindings.h"
-#include "platform/label.h"
-#include "platform/paint_box.h"
-#include "platform/shape.h"
 #include "platform/timer.h"
 
 namespace recording_windows {

@@ -5,10 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/bevel.h"
-#include "platform/label.h"
-#include "platform/paint_box.h"
-#include "platform/shape.h"
+#include "platform/controls.h"
 #include "platform/timer.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/application.h"
+#include "platform/controls.h"
 #include "platform/form_bindings.h"
-#include "platform/label.h"
 #include "platform/timer.h"
 
 class TIdleForm : public TForm {

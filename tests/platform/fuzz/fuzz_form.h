@@ -2,11 +2,8 @@
 
 #include <string_view>
 
-#include "platform/bevel.h"
+#include "platform/controls.h"
 #include "platform/form_bindings.h"
-#include "platform/label.h"
-#include "platform/paint_box.h"
-#include "platform/shape.h"
 #include "platform/timer.h"
 
 // The window class that fuzzed descriptions are read into: one field of each kind and a

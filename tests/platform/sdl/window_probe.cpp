@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "platform/application.h"
+#include "platform/controls.h"
 #include "platform/form_bindings.h"
-#include "platform/paint_box.h"
 
 class TProbeForm : public TForm {
 public:

@@ -1,0 +1,196 @@
+#include "controls.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "form.h"
+
+namespace {
+
+TPixelBuffer& FramebufferOf(TForm* parent) {
+    if (parent == nullptr) {
+        throw std::invalid_argument("a control needs the form it stands on");
+    }
+    return parent->Framebuffer();
+}
+
+// One-pixel lines along the top and left edges in one colour, then along the bottom and right
+// edges in the other, which wins the two corners they share.
+void Edge(TCanvas& canvas, const TRect& box, TColor topLeft, TColor bottomRight) {
+    canvas.Brush.Color = topLeft;
+    canvas.FillRect(TRect{box.Left, box.Top, box.Right, box.Top + 1});
+    canvas.FillRect(TRect{box.Left, box.Top, box.Left + 1, box.Bottom});
+    canvas.Brush.Color = bottomRight;
+    canvas.FillRect(TRect{box.Left + 1, box.Bottom - 1, box.Right, box.Bottom});
+    canvas.FillRect(TRect{box.Right - 1, box.Top + 1, box.Right, box.Bottom});
+}
+
+void Outline(TCanvas& canvas, const TRect& box, TColor colour) {
+    Edge(canvas, box, colour, colour);
+}
+
+} // namespace
+
+TControl::TControl(TForm* parent)
+    : TComponent(parent), parent_(parent), canvas_(FramebufferOf(parent)) {
+    canvas_.SetDamageListener([this](const TRect& damaged) { parent_->Damaged(damaged); });
+    parent_->AddControl(this);
+    AimCanvas(bounds_);
+}
+
+TControl::~TControl() {
+    parent_->RemoveControl(this);
+}
+
+void TControl::SetLeft(int left) {
+    SetBounds(bounds_.Offset(left - bounds_.Left, 0));
+}
+
+void TControl::SetTop(int top) {
+    SetBounds(bounds_.Offset(0, top - bounds_.Top));
+}
+
+void TControl::SetWidth(int width) {
+    SetBounds(TRect{bounds_.Left, bounds_.Top, bounds_.Left + width, bounds_.Bottom});
+}
+
+void TControl::SetHeight(int height) {
+    SetBounds(TRect{bounds_.Left, bounds_.Top, bounds_.Right, bounds_.Top + height});
+}
+
+void TControl::Invalidate() {
+    parent_->Invalidate(bounds_);
+}
+
+void TControl::PaintClipped(const TRect& clip) {
+    AimCanvas(bounds_.Intersect(clip));
+    Paint();
+    AimCanvas(bounds_);
+}
+
+void TControl::SetBounds(const TRect& bounds) {
+    if (bounds == bounds_) {
+        return;
+    }
+    Invalidate();
+    bounds_ = bounds;
+    AimCanvas(bounds_);
+    Invalidate();
+}
+
+void TControl::AimCanvas(const TRect& clip) {
+    canvas_.SetOrigin(TPoint{bounds_.Left, bounds_.Top});
+    canvas_.SetClipRect(clip);
+}
+
+void TLabel::SetCaption(std::string caption) {
+    if (caption == caption_) {
+        return;
+    }
+    caption_ = std::move(caption);
+    Invalidate();
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+    alignment_ = alignment;
+    Invalidate();
+}
+
+void TLabel::SetWordWrap(bool wordWrap) {
+    wordWrap_ = wordWrap;
+    Invalidate();
+}
+
+const TFont& TLabel::Font() const {
+    return parentFont_ ? Parent()->Font() : font_;
+}
+
+void TLabel::SetFont(const TFont& font) {
+    font_ = font;
+    parentFont_ = false;
+    Invalidate();
+}
+
+void TLabel::SetParentFont(bool parentFont) {
+    if (!parentFont && parentFont_) {
+        font_ = Parent()->Font();
+    }
+    parentFont_ = parentFont;
+    Invalidate();
+}
+
+void TLabel::Paint() {
+    TCanvas& canvas = Canvas();
+    const TRect box{0, 0, Width(), Height()};
+    canvas.Brush.Color = Parent()->Color();
+    canvas.FillRect(box);
+    canvas.Font = Font();
+    canvas.TextRect(box, caption_, alignment_, wordWrap_);
+}
+
+void TShape::SetShape(TShapeType shape) {
+    shape_ = shape;
+    Invalidate();
+}
+
+void TShape::SetPen(const TPen& pen) {
+    pen_ = pen;
+    Invalidate();
+}
+
+void TShape::SetBrush(const TBrush& brush) {
+    brush_ = brush;
+    Invalidate();
+}
+
+void TShape::Paint() {
+    TCanvas& canvas = Canvas();
+    canvas.Pen = pen_;
+    canvas.Brush = brush_;
+    canvas.Rectangle(0, 0, Width(), Height());
+}
+
+void TBevel::SetShape(TBevelShape shape) {
+    shape_ = shape;
+    Invalidate();
+}
+
+void TBevel::SetStyle(TBevelStyle style) {
+    style_ = style;
+    Invalidate();
+}
+
+void TBevel::Paint() {
+    TCanvas& canvas = Canvas();
+    const TColor dark = style_ == bsLowered ? clBtnShadow : clBtnHighlight;
+    const TColor light = style_ == bsLowered ? clBtnHighlight : clBtnShadow;
+    const TRect box{0, 0, Width(), Height()};
+    if (shape_ == bsBox) {
+        Edge(canvas, box, dark, light);
+        return;
+    }
+    // The groove: a dark outline one pixel up and left of a light one.
+    Outline(canvas, TRect{box.Left, box.Top, box.Right - 1, box.Bottom - 1}, dark);
+    Outline(canvas, TRect{box.Left + 1, box.Top + 1, box.Right, box.Bottom}, light);
+}
+
+void TPaintBox::Repaint() {
+    Invalidate();
+    Parent()->Update();
+}
+
+void TPaintBox::Click() {
+    // A copy, so a handler that rebinds the event does not pull the code from under itself.
+    if (TNotifyEvent handler = OnClick) {
+        handler(this);
+    }
+}
+
+void TPaintBox::Paint() {
+    TCanvas& canvas = Canvas();
+    canvas.Font = Parent()->Font();
+    canvas.Brush.Color = Parent()->Color();
+    if (TNotifyEvent handler = OnPaint) {
+        handler(this);
+    }
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+// The controls a window description can place on a form: the windowless base they share, and
+// the label, shape, bevel and paint box the game's windows are made of.
+
+#include <string>
+
+#include "component.h"
+#include "events.h"
+#include "graphics/canvas.h"
+#include "graphics/graphics.h"
+
+class TForm;
+
+// A windowless control: a rectangle of its form that paints itself into the form's
+// framebuffer. Its canvas has the control's top-left corner as origin and the control's
+// rectangle as clip, so nothing it draws lands outside it.
+class TControl : public TComponent {
+public:
+    explicit TControl(TForm* parent);
+    ~TControl() override;
+
+    static constexpr std::string_view StaticClassName = "TControl";
+    std::string_view ClassName() const override { return StaticClassName; }
+
+    TForm* Parent() const { return parent_; }
+
+    int Left() const { return bounds_.Left; }
+    int Top() const { return bounds_.Top; }
+    int Width() const { return bounds_.Width(); }
+    int Height() const { return bounds_.Height(); }
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    // In pixels of the form's client area.
+    TRect BoundsRect() const { return bounds_; }
+
+    TCanvas& Canvas() { return canvas_; }
+    // The form calls this when its framebuffer changed size, which moves the canvas's limits.
+    void FramebufferResized() { AimCanvas(bounds_); }
+
+    // Marks the control's rectangle as needing paint; the loop paints it before it waits.
+    void Invalidate();
+
+    // Paints the control with drawing clipped to clip (form pixels) as well as to itself.
+    void PaintClipped(const TRect& clip);
+
+    // A left click that was pressed and released inside the control.
+    virtual void Click() {}
+
+protected:
+    virtual void Paint() = 0;
+
+private:
+    void SetBounds(const TRect& bounds);
+    void AimCanvas(const TRect& clip);
+
+    TForm* parent_;
+    TRect bounds_;
+    TCanvas canvas_;
+};
+
+// A line or a wrapped block of text on the form's colour. The label keeps the box it was given:
+// its text is clipped to it, never the other way round.
+class TLabel : public TControl {
+public:
+    using TControl::TControl;
+
+    static constexpr std::string_view StaticClassName = "TLabel";
+    std::string_view ClassName() const override { return StaticClassName; }
+
+    const std::string& Caption() const { return caption_; }
+    // A new caption is painted by the loop before it waits, or with the next Repaint.
+    void SetCaption(std::string caption);
+
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wordWrap);
+
+    // The font the label draws with: the form's while ParentFont is on.
+    const TFont& Font() const;
+    // Gives the label a font of its own, which turns ParentFont off.
+    void SetFont(const TFont& font);
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool parentFont);
+
+protected:
+    void Paint() override;
+
+private:
+    std::string caption_;
+    TAlignment alignment_ = taLeftJustify;
+    bool autoSize_ = true;
+    bool wordWrap_ = false;
+    bool parentFont_ = true;
+    TFont font_;
+};
+
+enum TShapeType { stRectangle };
+
+// A rectangle outlined in the pen, Pen.Width pixels inside its box, and filled with the brush.
+class TShape : public TControl {
+public:
+    using TControl::TControl;
+
+    static constexpr std::string_view StaticClassName = "TShape";
+    std::string_view ClassName() const override { return StaticClassName; }
+
+    TShapeType Shape() const { return shape_; }
+    void SetShape(TShapeType shape);
+    const TPen& Pen() const { return pen_; }
+    void SetPen(const TPen& pen);
+    const TBrush& Brush() const { return brush_; }
+    void SetBrush(const TBrush& brush);
+
+protected:
+    void Paint() override;
+
+private:
+    TShapeType shape_ = stRectangle;
+    TPen pen_;
+    TBrush brush_;
+};
+
+enum TBevelShape { bsBox, bsFrame };
+enum TBevelStyle { bsLowered, bsRaised };
+
+// Etched lines in the button shadow and highlight colours. A frame is a groove around the box;
+// a box is a sunken (or raised) edge, which at two pixels high reads as a rule.
+class TBevel : public TControl {
+public:
+    using TControl::TControl;
+
+    static constexpr std::string_view StaticClassName = "TBevel";
+    std::string_view ClassName() const override { return StaticClassName; }
+
+    TBevelShape Shape() const { return shape_; }
+    void SetShape(TBevelShape shape);
+    TBevelStyle Style() const { return style_; }
+    void SetStyle(TBevelStyle style);
+
+protected:
+    void Paint() override;
+
+private:
+    TBevelShape shape_ = bsBox;
+    TBevelStyle style_ = bsLowered;
+};
+
+// A drawing area whose OnPaint handler paints the whole box afresh.
+class TPaintBox : public TControl {
+public:
+    using TControl::TControl;
+
+    static constexpr std::string_view StaticClassName = "TPaintBox";
+    std::string_view ClassName() const override { return StaticClassName; }
+
+    TNotifyEvent OnPaint;
+    TNotifyEvent OnClick;
+
+    // Once the window is shown, paints the box before returning: the form's background in the
+    // box's rectangle, every control there in creation order (the box's OnPaint among them),
+    // and whatever else of the window was waiting to be painted; then it reaches the screen.
+    // Before the window is first shown it does nothing.
+    void Repaint();
+
+    void Click() override;
+
+protected:
+    void Paint() override;
+};
