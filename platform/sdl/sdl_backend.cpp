@@ -77,9 +77,6 @@ void TSdlBackend::StartVideo() {
         setenv("SDL_VIDEO_X11_WMCLASS", title_.c_str(), 1);
         setenv("SDL_VIDEO_WAYLAND_WMCLASS", title_.c_str(), 1);
     }
-    // The window surface through OpenGL costs a software renderer, threads and a hundred
-    // megabytes; the plain framebuffer is all a window of 2D pixels needs.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A window on the desktop, not a full-screen game: the compositor keeps its say...
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // ...and a small desktop game has no business keeping the screen awake.
@@ -98,6 +95,10 @@ void TSdlBackend::StartVideo() {
     onX11_ = driver == "x11";
     if (onX11_) {
         TolerateGoneWindows();
+        // On X11 the window surface through OpenGL costs a software renderer, threads and a
+        // hundred megabytes; the plain framebuffer is all a window of 2D pixels needs. Wayland
+        // has no plain framebuffer: there SDL's own choice is the only one that draws.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     videoStarted_ = true;
     SDL_StopTextInput();
