@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "../display_scale.h"
@@ -68,6 +69,17 @@ void TSdlBackend::SetApplicationIcon(const TIconImage& icon) {
     }
 }
 
+namespace {
+
+// SDL's plain framebuffer on X11 writes the screen's own pixels, and it knows only the layouts
+// that have a name of their own: 30-bit screens have none.
+bool PlainFramebufferServes() {
+    SDL_DisplayMode mode{};
+    return SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.format != SDL_PIXELFORMAT_UNKNOWN;
+}
+
+} // namespace
+
 void TSdlBackend::StartVideo() {
     if (videoStarted_) {
         return;
@@ -96,9 +108,12 @@ void TSdlBackend::StartVideo() {
     if (onX11_) {
         TolerateGoneWindows();
         // On X11 the window surface through OpenGL costs a software renderer, threads and a
-        // hundred megabytes; the plain framebuffer is all a window of 2D pixels needs. Wayland
-        // has no plain framebuffer: there SDL's own choice is the only one that draws.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // hundred megabytes; the plain framebuffer is all a window of 2D pixels needs, where it
+        // knows the screen's pixels. Wayland has no plain framebuffer, and neither have X
+        // screens of 30 bits: there SDL's own choice is the only one that draws.
+        if (PlainFramebufferServes()) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
     }
     videoStarted_ = true;
     SDL_StopTextInput();

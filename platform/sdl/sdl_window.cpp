@@ -43,6 +43,13 @@ TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon) {
         throw std::runtime_error("cannot open the window '" + request.Caption +
                                  "': " + SDL_GetError());
     }
+    // Neither of SDL's ways to a window surface draws on a screen whose colours come from a
+    // colour table; say so now rather than at the first paint.
+    if (const std::optional<int> depth = X11ScreenDepth(window_); depth && *depth < 15) {
+        SDL_DestroyWindow(window_);
+        throw std::runtime_error("cannot draw on a screen of " + std::to_string(*depth) +
+                                 " bits a pixel: the game needs a screen of 15 bits or more");
+    }
     const TRect usableArea = UsableArea(window_);
     scale_ = ScaleThatFits(DisplayScaleFor(DesktopDpi(window_)), request.ClientWidth,
                            request.ClientHeight, usableArea);

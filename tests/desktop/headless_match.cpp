@@ -2,8 +2,9 @@
 // on the headless backend and comparing pixel for pixel: every kind of first piece, shifted
 // left and right, dropped row by row, the preview showing any kind. It finds the game's window
 // anywhere in the grab by its title picture, so a compositor's frame and desktop around it do
-// not matter. With BITS below 8 only each channel's top bits are compared, as a screen of fewer
-// bits keeps them. Prints "at X Y kind K next N column C row R", or why nothing matched.
+// not matter. BITS says how many of each channel's top bits to compare, as a screen of fewer
+// bits keeps them: 8 for all, or red, green and blue apart, as 565. Prints "at X Y kind K next N
+// column C row R", or why nothing matched.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,8 +39,8 @@ void DealAt(THeadlessSession& session, int kind) {
 
 class TComparison {
 public:
-    TComparison(const TRgbImage& grab, int scale, int bits)
-        : grab_(grab), scale_(scale), mask_(ChannelMask(bits)) {}
+    TComparison(const TRgbImage& grab, int scale, std::uint32_t mask)
+        : grab_(grab), scale_(scale), mask_(mask) {}
 
     void MoveTo(int x, int y) {
         x_ = x;
@@ -86,11 +87,6 @@ public:
     int Y() const { return y_; }
 
 private:
-    static std::uint32_t ChannelMask(int bits) {
-        const std::uint32_t channel = (0xffu << (8 - bits)) & 0xffu;
-        return (channel << 16) | (channel << 8) | channel;
-    }
-
     const TRgbImage& grab_;
     int scale_;
     std::uint32_t mask_;
@@ -166,6 +162,25 @@ int Match(TComparison& comparison) {
     return 0;
 }
 
+// The bits of a 0x00RRGGBB word to compare, from "8" or "565".
+std::uint32_t ChannelMask(const std::string& bits) {
+    const auto top = [&bits](char digit) -> std::uint32_t {
+        if (digit < '1' || digit > '8') {
+            throw std::invalid_argument("the bits '" + bits +
+                                        "' are not one digit or three from 1 to 8");
+        }
+        return (0xffu << (8 - (digit - '0'))) & 0xffu;
+    };
+    if (bits.size() == 1) {
+        const std::uint32_t channel = top(bits[0]);
+        return (channel << 16) | (channel << 8) | channel;
+    }
+    if (bits.size() == 3) {
+        return (top(bits[0]) << 16) | (top(bits[1]) << 8) | top(bits[2]);
+    }
+    throw std::invalid_argument("the bits '" + bits + "' are not one digit or three from 1 to 8");
+}
+
 int Number(const char* text, const char* what, int least, int most) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
@@ -187,8 +202,7 @@ int main(int argc, char** argv) {
     try {
         const TRgbImage grab = ReadPpm(argv[1]);
         const int scale = Number(argv[2], "scale", 1, 8);
-        const int bits = Number(argv[3], "number of bits", 1, 8);
-        TComparison comparison(grab, scale, bits);
+        TComparison comparison(grab, scale, ChannelMask(argv[3]));
         return Match(comparison);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "headless_match: %s\n", error.what());

@@ -5,8 +5,9 @@
 # backend draws for the same moment of the game, at scale 2 as sharp 2 x 2 blocks; at scale 1 a
 # Left key and a click on the well must move the piece on screen, and the close box must end the
 # game with status 0 and nothing on standard error. Run under xvfb-run.
-# The decorations plugin is unloaded before the leak check runs, so what it and the font
-# libraries keep cannot be named in a suppression; the X11 tests check the game's own leaks.
+# The decorations plugin and the OpenGL driver behind SDL's window surface are unloaded before
+# the leak check runs, so what they and the font libraries keep cannot be named in a
+# suppression; the X11 tests check the game's own leaks.
 set -u
 usage="usage: wayland_window_test.sh GAME GRAB_WINDOW PIECE_SHIFT HEADLESS_MATCH WELL_BACKGROUND.bmp"
 game=${1:?$usage}
