@@ -39,6 +39,14 @@ TPoint WindowPlace(int width, int height, const TRect& usableArea) {
                   usableArea.Top + std::max(0, (usableArea.Height() - height) / 2)};
 }
 
+TPoint DesignedPlace(TPoint place, int width, int height, const TRect& usableArea) {
+    const auto along = [](int at, int size, int first, int end) {
+        return std::max(first, std::min(at, end - size));
+    };
+    return TPoint{along(place.X, width, usableArea.Left, usableArea.Right),
+                  along(place.Y, height, usableArea.Top, usableArea.Bottom)};
+}
+
 TPoint FormPointOf(TPoint windowPoint, int scale) {
     return TPoint{FloorDivide(windowPoint.X, scale), FloorDivide(windowPoint.Y, scale)};
 }

@@ -22,6 +22,10 @@ int ScaleThatFits(int scale, int clientWidth, int clientHeight, const TRect& usa
 // title bar, the top of the well) can always be reached.
 TPoint WindowPlace(int width, int height, const TRect& usableArea);
 
+// Where a window of this size designed to stand at place stands: moved the least that keeps it
+// wholly on the usable area, or at the area's edge along a side where it is larger.
+TPoint DesignedPlace(TPoint place, int width, int height, const TRect& usableArea);
+
 // The form pixel under a point of the scaled window. It rounds down, so a point just left of or
 // above the window stays outside the form.
 TPoint FormPointOf(TPoint windowPoint, int scale);

@@ -58,9 +58,12 @@ TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon) {
         const TPoint place =
             WindowPlace(request.ClientWidth * scale_, request.ClientHeight * scale_, usableArea);
         SDL_SetWindowPosition(window_, place.X, place.Y);
-    } else if (scale_ > 1) {
+    } else {
         // A designed place scales with the window.
-        SDL_SetWindowPosition(window_, request.Left * scale_, request.Top * scale_);
+        const TPoint place =
+            DesignedPlace(TPoint{request.Left * scale_, request.Top * scale_},
+                          request.ClientWidth * scale_, request.ClientHeight * scale_, usableArea);
+        SDL_SetWindowPosition(window_, place.X, place.Y);
     }
     if (icon != nullptr) {
         SDL_SetWindowIcon(window_, icon);

@@ -196,6 +196,23 @@ TEST(WindowPlace, CentresAWindowThatFitsAndPinsOneThatDoesNotToTheTopLeft) {
     }
 }
 
+TEST(DesignedPlace, KeepsTheWindowWhollyOnTheScreenOrPinsItToTheTopLeft) {
+    // A window of 376 x 256 designed at several places, on screens of several sizes.
+    const std::vector<std::tuple<TPoint, TRect, TPoint>> cases = {
+        {{504, 342}, TRect{0, 0, 1024, 768}, {504, 342}},
+        {{504, 342}, TRect{0, 0, 800, 600}, {424, 342}},
+        {{504, 342}, TRect{0, 28, 800, 500}, {424, 244}},
+        {{504, 342}, TRect{0, 0, 320, 240}, {0, 0}},
+        {{-50, -20}, TRect{0, 24, 1024, 768}, {0, 24}},
+        {{900, 10}, TRect{64, 0, 1024, 768}, {648, 10}},
+    };
+    for (const auto& [designed, area, place] : cases) {
+        EXPECT_EQ(DesignedPlace(designed, 376, 256, area), place)
+            << "designed at " << designed.X << ", " << designed.Y << " on usable area " << area.Left
+            << ", " << area.Top << ", " << area.Right << ", " << area.Bottom;
+    }
+}
+
 TEST(FormPointOf, RoundsTowardsTheWindowsTopLeft) {
     const std::vector<std::tuple<TPoint, int, TPoint>> cases = {
         {{0, 0}, 1, {0, 0}},   {{-1, 7}, 1, {-1, 7}}, {{0, 0}, 2, {0, 0}},
