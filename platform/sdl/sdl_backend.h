@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <thread>
 
 #include <SDL.h>
 
@@ -13,7 +14,9 @@ class TSdlWindow;
 // set before is already there to name the program's windows to the desktop.
 class TSdlBackend : public TBackend {
 public:
-    TSdlBackend() = default;
+    // Ending signals (SIGTERM, SIGINT, SIGHUP) end the loop as a quit, from now until the
+    // backend is gone.
+    TSdlBackend();
     ~TSdlBackend() override;
     TSdlBackend(const TSdlBackend&) = delete;
     TSdlBackend& operator=(const TSdlBackend&) = delete;
@@ -30,6 +33,8 @@ private:
     class TTrackedWindow;
 
     void StartVideo();
+    void OpenVideoDriver();
+    std::optional<TBackendEvent> PendingEnd() const;
     std::optional<TBackendEvent> Translate(const SDL_Event& event) const;
     TSdlWindow* WindowOf(Uint32 id) const;
 
@@ -38,6 +43,7 @@ private:
     TIconImage icon_;
     SDL_Surface* iconSurface_ = nullptr;
     bool videoStarted_ = false;
-    bool onX11_ = false;
+    int signalReader_ = -1;
+    std::thread signalWatcher_;
     std::map<Uint32, TSdlWindow*> windows_;
 };
