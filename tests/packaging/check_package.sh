@@ -2,7 +2,7 @@
 # Builds the Debian package from a build tree with cpack, as a packager would, and checks it:
 # its control fields and library dependencies, that it holds exactly the game's files with
 # Debian's owners and modes, that the files agree with each other, and that the game unpacked
-# from it starts and closes. Run under xvfb-run.
+# from it starts and closes. Run on an X server of its own (tests/lib/with_xvfb.sh).
 set -u
 usage="usage: check_package.sh BUILD_DIR VERSION CHECK_GAME_WINDOW SEND_WM_DELETE WINDOW_PIXELS"
 build=${1:?$usage}
