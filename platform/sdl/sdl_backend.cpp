@@ -91,8 +91,15 @@ TSdlBackend::TSdlBackend() {
     // The loop may be asleep in SDL, which a signal does not wake; an event pushed from another
     // thread does.
     signalWatcher_ = std::thread([reader = signalReader_] {
-        char byte = 0;
-        while (read(reader, &byte, 1) == 1 && byte == 's') {
+        for (;;) {
+            char byte = 0;
+            const ssize_t got = read(reader, &byte, 1);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got != 1 || byte != 's') {
+                return;
+            }
             if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
                 SDL_Event quit{};
                 quit.type = SDL_QUIT;
@@ -100,8 +107,10 @@ TSdlBackend::TSdlBackend() {
             }
         }
     });
+    endRequested = 0;
     struct sigaction action {};
     action.sa_handler = OnEndingSignal;
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (const int signal : EndingSignals) {
         sigaction(signal, &action, nullptr);
