@@ -10,7 +10,7 @@ here=$(dirname "$0")
 source "$here/../lib/xvfb.sh"
 work=$(mktemp -d)
 pid=
-trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; xvfb_stop; rm -rf "$work"' EXIT
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; xvfb_stop; xvfb_release_display; rm -rf "$work"' EXIT
 failures=0
 fail() {
     echo "FAIL: $1"
@@ -74,9 +74,7 @@ for delay in 0 0.05 0.1 0.2 0.3; do
     "$game" >"$work/out" 2>"$work/err" &
     pid=$!
     sleep "$delay"
-    kill -9 "$xvfb_pid"
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=
+    xvfb_kill_holding_display
     status=0
     for _ in $(seq 100); do
         kill -0 "$pid" 2>/dev/null || break
@@ -91,6 +89,7 @@ for delay in 0 0.05 0.1 0.2 0.3; do
     [ "$status" -eq 1 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && grep -Eqx "$lines" "$work/err" ||
         fail "server killed ${delay} s into start-up: expected status 1 and one line, saw $status: \
 $(cat "$work/err")"
+    xvfb_release_display
 done
 
 [ "$failures" -eq 0 ] && echo "start-up messages: every display named, offscreen only by name"

@@ -39,3 +39,28 @@ xvfb_stop() {
     wait "$xvfb_pid" 2>/dev/null
     xvfb_pid=
 }
+
+# xvfb_kill_holding_display: kills the server at once, as a crash would, but keeps its display
+# number from other servers until xvfb_release_display. Otherwise the next server to start on
+# the machine takes the freed number, and a program that was about to connect to the dead
+# server meets a stranger's instead. The lock file is the X servers' own claim on a number:
+# it names a process that still runs (this shell) before the server's own claim ends.
+xvfb_kill_holding_display() {
+    local number=${DISPLAY#:}
+    local lock=/tmp/.X$number-lock claim
+    claim=$(mktemp /tmp/.X"$number"-claim.XXXXXX)
+    printf '%10d\n' $$ >"$claim"
+    chmod 444 "$claim"
+    mv -f "$claim" "$lock"
+    kill -9 "$xvfb_pid"
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+    held_display=$number
+}
+
+# xvfb_release_display: gives up the number that xvfb_kill_holding_display kept.
+xvfb_release_display() {
+    [ -n "${held_display:-}" ] || return 0
+    rm -f "/tmp/.X$held_display-lock" "/tmp/.X11-unix/X$held_display"
+    held_display=
+}
