@@ -6,12 +6,7 @@
 #include <SDL_image.h>
 
 THeadlessSession::THeadlessSession() {
-    Application->Shutdown();
-    Application->InstallBackend(backend_);
-}
-
-THeadlessSession::~THeadlessSession() {
-    Application->Shutdown();
+    application_.InstallBackend(backend_);
 }
 
 void THeadlessSession::Start() {

@@ -51,6 +51,7 @@ TIdleForm* IdleForm = nullptr;
 
 int main() {
     try {
+        TApplication application;
         Application->Initialize();
         Application->SetTitle("Crumlet idle");
         Application->CreateForm(IdleForm, "TIDLEFORM", IdleDescription);

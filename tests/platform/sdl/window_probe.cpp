@@ -37,6 +37,7 @@ TProbeForm* ProbeForm = nullptr;
 
 int main() {
     try {
+        TApplication application;
         Application->Initialize();
         Application->SetTitle("Crumlet Probe");
         Application->CreateForm(ProbeForm);
