@@ -195,11 +195,12 @@ void TSdlBackend::StartVideo() {
     // Before any connection to an X server opens, so that the handlers outlive all of them.
     OwnX11Errors();
     OpenVideoDriver();
-    // On X11 the window surface through OpenGL costs a software renderer, threads and a hundred
+    // The window surface through OpenGL costs a software renderer, threads and a hundred
     // megabytes; the plain framebuffer is all a window of 2D pixels needs, where it knows the
     // screen's pixels. Wayland has no plain framebuffer, and neither have X screens of 30 bits:
     // there SDL's own choice is the only one that draws.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && PlainFramebufferServes()) {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver != "wayland" && (driver != "x11" || PlainFramebufferServes())) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     videoStarted_ = true;
