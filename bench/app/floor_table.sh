@@ -107,8 +107,8 @@ resident_by_mapping() {
 # as percentages of one core.
 measure() {
     local name=$1 frame_file=$work/frame start settle_seconds=5
-    # Left alone, the game at level 5 stacks up and starts over at level 1 about 25 s in, so
-    # its span starts at its second drop tick.
+    # Left alone, the game at level 5 stacks up and starts over at level 1 about 40 s in,
+    # so its span starts as soon as its first drop tick has set the pace.
     [ "$name" = level5 ] && settle_seconds=1
     rm -f "$frame_file"
     start=$(date +%s%N)
