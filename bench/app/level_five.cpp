@@ -6,15 +6,16 @@
 #include <iostream>
 
 #include "app/start_up.h"
+#include "game/game.h"
 #include "game/level_table.h"
-#include "game/score.h"
 #include "platform/application.h"
 
 int main() {
     try {
+        TApplication application;
         SetUpApplication();
         Score = LevelTable.back().ScoreAbove + 1;
-        Application->Run();
+        application.Run();
     } catch (const std::exception& error) {
         std::cerr << "bench_level_five: " << error.what() << '\n';
         return EXIT_FAILURE;
