@@ -4,6 +4,7 @@
 # library's own. SDL's offscreen driver is used only when asked for by name. Then a server that
 # dies while the game starts, at a few moments: one line, status 1, no hang.
 set -u
+[ -n "${CRUMLET_X_ISOLATED:-}" ] || exec "$(dirname "$0")/../lib/isolated.sh" "$0" "$@"
 game=${1:?usage: start_messages_test.sh GAME}
 
 here=$(dirname "$0")
