@@ -9,8 +9,10 @@ set -u
 [ $# -gt 0 ] || { echo "usage: isolated.sh COMMAND [ARGUMENTS...]"; exit 2; }
 export CRUMLET_X_ISOLATED=1
 # The loopback device comes up too, so that a display on localhost is refused as it would be.
+# The servers' lock files stay in the machine's /tmp, where they would only stand in other
+# tests' way: in there CRUMLET_X_PRIVATE tells xvfb.sh that its servers need none.
 private_x_folder='mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && ip link set lo up &&
-    exec "$@"'
+    CRUMLET_X_PRIVATE=1 exec "$@"'
 mkdir -p /tmp/.X11-unix 2>/dev/null
 for namespaces in "--net --mount" "--user --map-root-user --net --mount"; do
     # shellcheck disable=SC2086

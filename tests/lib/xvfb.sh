@@ -14,7 +14,10 @@ xvfb_start() {
     [ ${#arguments[@]} -gt 0 ] || arguments=(-screen 0 1024x768x24)
     local number_file
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -nolisten tcp "${arguments[@]}" 3>"$number_file" >/dev/null 2>&1 &
+    local lock=()
+    [ -n "${CRUMLET_X_PRIVATE:-}" ] && lock=(-nolock)
+    Xvfb -displayfd 3 -nolisten tcp "${lock[@]}" "${arguments[@]}" 3>"$number_file" \
+        >/dev/null 2>&1 &
     xvfb_pid=$!
     local _
     for _ in $(seq 200); do
@@ -45,8 +48,15 @@ xvfb_stop() {
 # number from other servers until xvfb_release_display. Otherwise the next server to start on
 # the machine takes the freed number, and a program that was about to connect to the dead
 # server meets a stranger's instead. The lock file is the X servers' own claim on a number:
-# it names a process that still runs (this shell) before the server's own claim ends.
+# it names a process that still runs (this shell) before the server's own claim ends. In a
+# test's own namespaces (isolated.sh) no other server can reach the number: nothing is kept.
 xvfb_kill_holding_display() {
+    if [ -n "${CRUMLET_X_PRIVATE:-}" ]; then
+        kill -9 "$xvfb_pid"
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=
+        return
+    fi
     local number=${DISPLAY#:}
     local lock=/tmp/.X$number-lock claim
     claim=$(mktemp /tmp/.X"$number"-claim.XXXXXX)
