@@ -3,12 +3,14 @@
 #include <iostream>
 
 #include "platform/application.h"
+#include "platform/sdl/sdl_program.h"
 #include "start_up.h"
 
 // The game takes no arguments and reads no files or settings: everything it needs is inside
 // the executable. It ends when its window is closed.
 int main() {
     try {
+        const TSdlProgram sdl;
         SetUpApplication();
         Application->Run();
     } catch (const std::exception& error) {

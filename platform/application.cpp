@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
-#include "sdl/sdl_backend.h"
+#include "graphics/services.h"
 #include "timer.h"
 
 namespace {
@@ -33,16 +34,14 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     TBackend& backend = Backend();
-    bool hasIcon = true;
+    std::span<const std::byte> icon;
     try {
-        FindResource(IconName, TResourceKind::Icon);
+        icon = FindResource(IconName, TResourceKind::Icon);
     } catch (const EResourceError&) {
-        hasIcon = false;
+        return;
     }
     // A missing icon is allowed; an icon that is there but broken is an error.
-    if (hasIcon) {
-        backend.SetApplicationIcon(LoadIconImage(IconName, IconSize));
-    }
+    backend.SetApplicationIcon(PictureDecoder().DecodeIcon(IconName, icon, IconSize));
 }
 
 void TApplication::SetTitle(std::string title) {
@@ -51,14 +50,13 @@ void TApplication::SetTitle(std::string title) {
 }
 
 void TApplication::InstallBackend(TBackend& backend) {
-    ownBackend_.reset();
     backend_ = &backend;
 }
 
 TBackend& TApplication::Backend() {
     if (backend_ == nullptr) {
-        ownBackend_ = std::make_unique<TSdlBackend>();
-        backend_ = ownBackend_.get();
+        throw std::logic_error("no backend is installed: main installs one before it starts the "
+                               "application, a test through its headless session");
     }
     return *backend_;
 }
@@ -140,7 +138,6 @@ void TApplication::Shutdown() {
     timers_.Clear();
     title_.clear();
     backend_ = nullptr;
-    ownBackend_.reset();
 }
 
 void TApplication::Dispatch(const TBackendEvent& event) {

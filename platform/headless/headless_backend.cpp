@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "../display_scale.h"
+#include "../scale/display_scale.h"
 
 namespace {
 

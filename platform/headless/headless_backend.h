@@ -2,12 +2,14 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../backend.h"
 
-// A window that exists only as a record: what it was opened with, its caption, how often and
-// where it was presented to, and the image it shows: the form's pixels at the display's scale.
+// A window that exists only as a record: what it was opened with, its caption, where it was
+// presented to since a test last asked, and the image it shows: the form's pixels at the
+// display's scale.
 class THeadlessWindow : public TNativeWindow {
 public:
     THeadlessWindow(const TWindowRequest& request, int scale);
@@ -15,8 +17,9 @@ public:
     const TWindowRequest& Request() const { return request_; }
     const std::string& Caption() const { return caption_; }
     int Scale() const { return scale_; }
-    // Every rectangle presented so far, in form pixels, in order.
-    const std::vector<TRect>& Presented() const { return presented_; }
+    // The rectangles presented since the last call, in form pixels, in order. Handing them over
+    // forgets them, so a long session keeps no record that grows without end.
+    std::vector<TRect> TakePresented() { return std::exchange(presented_, {}); }
     // What the window shows, Scale times the form's size.
     const TPixelBuffer& Image() const { return image_; }
 

@@ -7,7 +7,7 @@
 #include "pattern.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font_choice.h"
-#include "platform/graphics/resources.h"
+#include "platform/resources/resources.h"
 
 namespace {
 
