@@ -1,6 +1,6 @@
 // The least a window of the game's size can be on SDL2 and SDL2_ttf: one frame with a line of
-// text, presented through the plain framebuffer as the game's window is, then nothing but
-// waiting for events. The comparison script measures the game against it.
+// text, presented through the window surface as the game's window is (the plain framebuffer on
+// X11), then nothing but waiting for events. The comparison script measures the game against it.
 #include <cstdio>
 
 #include <SDL.h>
@@ -33,9 +33,12 @@ bool DrawFrame(SDL_Window* window, TTF_Font* font) {
 } // namespace
 
 int main() {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return Fail("cannot reach the window system");
+    }
+    // The plain framebuffer exists on X11 only; elsewhere SDL's own choice is all there is.
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (TTF_Init() != 0) {
         return Fail("cannot start the font library");

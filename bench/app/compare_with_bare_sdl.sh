@@ -8,12 +8,20 @@
 # It prints the medians and holds them against the goals: start-up at most 1.1 times and memory
 # at most 1.2 times the bare program's, and at most 0.1 % of one core while the game plays.
 #
-#   bench/app/compare_with_bare_sdl.sh BUILD_DIR [RUNS]
+#   bench/app/compare_with_bare_sdl.sh [--wayland] BUILD_DIR [RUNS]
+#
+# With --wayland both run under weston on its own bare X server, with DISPLAY unset, so that
+# they meet Wayland alone; the goals are X11's, and on Wayland the figures are for comparison.
 #
 # BUILD_DIR is an optimised build with the benchmarks (cmake --preset bench; cmake --build
 # --preset bench), with the targets crumlet-32, bench_bare_window and bench_first_frame built. RUNS defaults to 5.
 set -euo pipefail
-usage="usage: compare_with_bare_sdl.sh BUILD_DIR [RUNS]"
+usage="usage: compare_with_bare_sdl.sh [--wayland] BUILD_DIR [RUNS]"
+wayland=
+if [ "${1:-}" = --wayland ]; then
+    wayland=yes
+    shift
+fi
 build=$(cd "${1:?$usage}" && pwd)
 runs=${2:-5}
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "$usage: RUNS must be a positive number" >&2; exit 2; }
@@ -25,7 +33,27 @@ for file in "$game" "$bare" "$shim"; do
     [ -e "$file" ] || { echo "compare_with_bare_sdl: $file is missing; build it first" >&2; exit 2; }
 done
 
-if [ -z "${DISPLAY:-}" ]; then
+if [ -n "$wayland" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    if [ -z "${DISPLAY:-}" ]; then
+        exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --wayland "$build" "$runs"
+    fi
+    runtime=$(mktemp -d)
+    XDG_RUNTIME_DIR=$runtime weston --no-config --backend=x11-backend.so --socket=crumlet-bench \
+        --idle-time=0 --width=800 --height=700 >"$runtime/weston.log" 2>&1 &
+    weston=$!
+    for _ in $(seq 100); do
+        [ -S "$runtime/crumlet-bench" ] && break
+        sleep 0.1
+    done
+    status=0
+    env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=crumlet-bench \
+        "$0" --wayland "$build" "$runs" || status=$?
+    kill "$weston"
+    wait "$weston" 2>/dev/null || true
+    rm -rf "$runtime"
+    exit "$status"
+fi
+if [ -z "$wayland" ] && [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs"
 fi
 

@@ -34,6 +34,19 @@ int ScaleThatFits(int scale, int clientWidth, int clientHeight, const TRect& usa
     return std::max(scale, 1);
 }
 
+TPoint WindowPlace(int width, int height, const TRect& usableArea) {
+    return TPoint{usableArea.Left + std::max(0, (usableArea.Width() - width) / 2),
+                  usableArea.Top + std::max(0, (usableArea.Height() - height) / 2)};
+}
+
+TPoint DesignedPlace(TPoint place, int width, int height, const TRect& usableArea) {
+    const auto along = [](int at, int size, int first, int end) {
+        return std::max(first, std::min(at, end - size));
+    };
+    return TPoint{along(place.X, width, usableArea.Left, usableArea.Right),
+                  along(place.Y, height, usableArea.Top, usableArea.Bottom)};
+}
+
 TPoint FormPointOf(TPoint windowPoint, int scale) {
     return TPoint{FloorDivide(windowPoint.X, scale), FloorDivide(windowPoint.Y, scale)};
 }

@@ -17,6 +17,15 @@ int DisplayScaleFor(double dpi);
 // hide its title bar and part of the well.
 int ScaleThatFits(int scale, int clientWidth, int clientHeight, const TRect& usableArea);
 
+// Where a centred window of this size stands: in the middle of the usable area, or, along a side
+// where it is larger than the area, at the area's own edge, so that its top-left corner (the
+// title bar, the top of the well) can always be reached.
+TPoint WindowPlace(int width, int height, const TRect& usableArea);
+
+// Where a window of this size designed to stand at place stands: moved the least that keeps it
+// wholly on the usable area, or at the area's edge along a side where it is larger.
+TPoint DesignedPlace(TPoint place, int width, int height, const TRect& usableArea);
+
 // The form pixel under a point of the scaled window. It rounds down, so a point just left of or
 // above the window stays outside the form.
 TPoint FormPointOf(TPoint windowPoint, int scale);

@@ -71,3 +71,13 @@ double DesktopDpi(SDL_Window* window) {
     }
     return XScreenDpi(display).value_or(LayoutDpi);
 }
+
+std::optional<int> X11ScreenDepth(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return std::nullopt;
+    }
+    Display* display = info.info.x11.display;
+    return DefaultDepth(display, DefaultScreen(display));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <SDL.h>
 
 // The density, in dots per inch, that the desktop draws the window's screen for. The desktop's
@@ -8,3 +10,6 @@
 // physical size in its XRandR outputs, as under Xvfb), as the X server reports it. The layout's
 // 96 when nothing says, and on other window systems, which enlarge small windows themselves.
 double DesktopDpi(SDL_Window* window);
+
+// How many bits a pixel of the window's X screen holds; nothing on other window systems.
+std::optional<int> X11ScreenDepth(SDL_Window* window);

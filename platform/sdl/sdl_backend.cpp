@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "../scale/display_scale.h"
@@ -65,6 +66,17 @@ void TSdlBackend::SetApplicationIcon(const TIconImage& icon) {
     }
 }
 
+namespace {
+
+// SDL's plain framebuffer on X11 writes the screen's own pixels, and it knows only the layouts
+// that have a name of their own: 30-bit screens have none.
+bool PlainFramebufferServes() {
+    SDL_DisplayMode mode{};
+    return SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.format != SDL_PIXELFORMAT_UNKNOWN;
+}
+
+} // namespace
+
 void TSdlBackend::StartVideo() {
     if (videoStarted_) {
         return;
@@ -74,9 +86,6 @@ void TSdlBackend::StartVideo() {
         setenv("SDL_VIDEO_X11_WMCLASS", title_.c_str(), 1);
         setenv("SDL_VIDEO_WAYLAND_WMCLASS", title_.c_str(), 1);
     }
-    // The window surface through OpenGL costs a software renderer, threads and a hundred
-    // megabytes; the plain framebuffer is all a window of 2D pixels needs.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A window on the desktop, not a full-screen game: the compositor keeps its say...
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // ...and a small desktop game has no business keeping the screen awake.
@@ -95,6 +104,13 @@ void TSdlBackend::StartVideo() {
     onX11_ = driver == "x11";
     if (onX11_) {
         TolerateGoneWindows();
+        // On X11 the window surface through OpenGL costs a software renderer, threads and a
+        // hundred megabytes; the plain framebuffer is all a window of 2D pixels needs, where it
+        // knows the screen's pixels. Wayland has no plain framebuffer, and neither have X
+        // screens of 30 bits: there SDL's own choice is the only one that draws.
+        if (PlainFramebufferServes()) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
     }
     videoStarted_ = true;
     SDL_StopTextInput();

@@ -1,5 +1,6 @@
 #include "sdl_window.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,17 +34,36 @@ TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon) {
     const int x = centred ? SDL_WINDOWPOS_CENTERED : request.Left;
     const int y = centred ? SDL_WINDOWPOS_CENTERED : request.Top;
     // Hidden until the icon is on, so the desktop never shows it without one. No resize flag:
-    // SDL then pins the window's smallest and largest size to the client size.
+    // SDL then pins the window's smallest and largest size to the client size. On a Wayland
+    // output of scale 2 the high-density flag gives a surface of the output's own pixels, so
+    // the window draws its own sharp blocks instead of leaving the compositor to blur them.
     window_ = SDL_CreateWindow(request.Caption.c_str(), x, y, request.ClientWidth,
-                               request.ClientHeight, SDL_WINDOW_HIDDEN);
+                               request.ClientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         throw std::runtime_error("cannot open the window '" + request.Caption +
                                  "': " + SDL_GetError());
     }
+    // Neither of SDL's ways to a window surface draws on a screen whose colours come from a
+    // colour table; say so now rather than at the first paint.
+    if (const std::optional<int> depth = X11ScreenDepth(window_); depth && *depth < 15) {
+        SDL_DestroyWindow(window_);
+        throw std::runtime_error("cannot draw on a screen of " + std::to_string(*depth) +
+                                 " bits a pixel: the game needs a screen of 15 bits or more");
+    }
+    const TRect usableArea = UsableArea(window_);
     scale_ = ScaleThatFits(DisplayScaleFor(DesktopDpi(window_)), request.ClientWidth,
-                           request.ClientHeight, UsableArea(window_));
-    if (scale_ > 1) {
-        Enlarge(request);
+                           request.ClientHeight, usableArea);
+    SDL_SetWindowSize(window_, request.ClientWidth * scale_, request.ClientHeight * scale_);
+    if (centred) {
+        const TPoint place =
+            WindowPlace(request.ClientWidth * scale_, request.ClientHeight * scale_, usableArea);
+        SDL_SetWindowPosition(window_, place.X, place.Y);
+    } else {
+        // A designed place scales with the window.
+        const TPoint place =
+            DesignedPlace(TPoint{request.Left * scale_, request.Top * scale_},
+                          request.ClientWidth * scale_, request.ClientHeight * scale_, usableArea);
+        SDL_SetWindowPosition(window_, place.X, place.Y);
     }
     if (icon != nullptr) {
         SDL_SetWindowIcon(window_, icon);
@@ -52,18 +72,6 @@ TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon) {
         AskForDialogFrame(window_);
     }
     SDL_ShowWindow(window_);
-}
-
-// The screen's density is known only once the window exists on it, so the window is opened at
-// the form's size and enlarged while it is still hidden; a designed place scales with it.
-void TSdlWindow::Enlarge(const TWindowRequest& request) {
-    image_ = TPixelBuffer(request.ClientWidth * scale_, request.ClientHeight * scale_);
-    SDL_SetWindowSize(window_, image_.Width(), image_.Height());
-    if (request.Position == poScreenCenter) {
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    } else {
-        SDL_SetWindowPosition(window_, request.Left * scale_, request.Top * scale_);
-    }
 }
 
 TSdlWindow::~TSdlWindow() {
@@ -79,10 +87,23 @@ void TSdlWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect>
     if (screen == nullptr) {
         throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
     }
+    // The surface holds the window's pixels: scale_ times the form each way, twice that again
+    // on a Wayland output of scale 2. A new surface (the window moved to an output of another
+    // scale) starts blank, so it gets the whole form.
+    const int pixelScale = std::max(1, screen->w / framebuffer.Width());
+    const TRect whole = framebuffer.Bounds();
+    if (screen != surface_ || pixelScale != pixelScale_) {
+        surface_ = screen;
+        pixelScale_ = pixelScale;
+        image_ = pixelScale > 1 ? TPixelBuffer(framebuffer.Width() * pixelScale,
+                                               framebuffer.Height() * pixelScale)
+                                : TPixelBuffer();
+        changed = std::span<const TRect>(&whole, 1);
+    }
     const TPixelBuffer* shown = &framebuffer;
-    if (scale_ > 1) {
+    if (pixelScale > 1) {
         for (const TRect& rect : changed) {
-            ScalePixels(framebuffer, rect, scale_, image_);
+            ScalePixels(framebuffer, rect, pixelScale, image_);
         }
         shown = &image_;
     }
@@ -97,7 +118,7 @@ void TSdlWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect>
     std::vector<SDL_Rect> rects;
     rects.reserve(changed.size());
     for (const TRect& rect : changed) {
-        const TRect scaled = ScaledRect(rect, scale_);
+        const TRect scaled = ScaledRect(rect, pixelScale);
         SDL_Rect area{scaled.Left, scaled.Top, scaled.Width(), scaled.Height()};
         SDL_Rect target = area;
         SDL_BlitSurface(source, &area, screen, &target);

@@ -14,6 +14,9 @@ CRUMLET_TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
     xvfb xauth x11-utils xdotool
+    # A Wayland compositor for the game to meet, and the title bar that desktops give SDL's
+    # windows there: without a decorations plugin libdecor draws none and complains on stderr.
+    weston libdecor-0-plugin-1-cairo
     desktop-file-utils appstream man-db dpkg-dev file lintian libxml2-utils
 )
 

@@ -22,7 +22,8 @@ long NumberArgument(const char* text, const char* what) {
     return value;
 }
 
-// Where a channel's bits lie in a pixel of a true-colour visual, and how to make 8 bits of them.
+// A channel of a true-colour pixel as 8 bits: its top 8 bits when it has more, its bits at the
+// top of the byte when it has fewer, so that a screen of any depth keeps its own top bits.
 std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
     if (mask == 0) {
         return 0;
@@ -31,8 +32,12 @@ std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
     while (((mask >> shift) & 1) == 0) {
         ++shift;
     }
-    const unsigned long largest = mask >> shift;
-    return static_cast<std::uint32_t>(((pixel & mask) >> shift) * 255 / largest);
+    int width = 0;
+    while (((mask >> (shift + width)) & 1) != 0) {
+        ++width;
+    }
+    const unsigned long value = (pixel & mask) >> shift;
+    return static_cast<std::uint32_t>(width >= 8 ? value >> (width - 8) : value << (8 - width));
 }
 
 TRgbImage Grab(Display* display, Window window, int x, int y, int width, int height) {

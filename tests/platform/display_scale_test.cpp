@@ -181,6 +181,38 @@ TEST(ScaleThatFits, StepsDownUntilTheWindowFitsTheScreen) {
     }
 }
 
+TEST(WindowPlace, CentresAWindowThatFitsAndPinsOneThatDoesNotToTheTopLeft) {
+    // The main window's client area on screens and usable areas of several sizes.
+    const std::vector<std::tuple<TRect, TPoint>> cases = {
+        {TRect{0, 0, 1024, 768}, {335, 178}}, {TRect{0, 28, 1024, 768}, {335, 192}},
+        {TRect{0, 0, 353, 412}, {0, 0}},      {TRect{0, 0, 320, 240}, {0, 0}},
+        {TRect{0, 24, 320, 240}, {0, 24}},    {TRect{0, 0, 320, 1000}, {0, 294}},
+        {TRect{64, 0, 1024, 300}, {367, 0}},
+    };
+    for (const auto& [area, place] : cases) {
+        EXPECT_EQ(WindowPlace(353, 412, area), place)
+            << "usable area " << area.Left << ", " << area.Top << ", " << area.Right << ", "
+            << area.Bottom;
+    }
+}
+
+TEST(DesignedPlace, KeepsTheWindowWhollyOnTheScreenOrPinsItToTheTopLeft) {
+    // A window of 376 x 256 designed at several places, on screens of several sizes.
+    const std::vector<std::tuple<TPoint, TRect, TPoint>> cases = {
+        {{504, 342}, TRect{0, 0, 1024, 768}, {504, 342}},
+        {{504, 342}, TRect{0, 0, 800, 600}, {424, 342}},
+        {{504, 342}, TRect{0, 28, 800, 500}, {424, 244}},
+        {{504, 342}, TRect{0, 0, 320, 240}, {0, 0}},
+        {{-50, -20}, TRect{0, 24, 1024, 768}, {0, 24}},
+        {{900, 10}, TRect{64, 0, 1024, 768}, {648, 10}},
+    };
+    for (const auto& [designed, area, place] : cases) {
+        EXPECT_EQ(DesignedPlace(designed, 376, 256, area), place)
+            << "designed at " << designed.X << ", " << designed.Y << " on usable area " << area.Left
+            << ", " << area.Top << ", " << area.Right << ", " << area.Bottom;
+    }
+}
+
 TEST(FormPointOf, RoundsTowardsTheWindowsTopLeft) {
     const std::vector<std::tuple<TPoint, int, TPoint>> cases = {
         {{0, 0}, 1, {0, 0}},   {{-1, 7}, 1, {-1, 7}}, {{0, 0}, 2, {0, 0}},

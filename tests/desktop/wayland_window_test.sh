@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# Plays the real game under a Wayland compositor with no X11 to fall back on: weston runs on the
+# test's own bare X server (its headless output has no input devices), the game sees only
+# WAYLAND_DISPLAY. At scale 1 and 2 the window must show pixel for pixel what the headless
+# backend draws for the same moment of the game, at scale 2 as sharp 2 x 2 blocks; at scale 1 a
+# Left key and a click on the well must move the piece on screen, and the close box must end the
+# game with status 0 and nothing on standard error. Run under xvfb-run.
+# The decorations plugin and the OpenGL driver behind SDL's window surface are unloaded before
+# the leak check runs, so what they and the font libraries keep cannot be named in a
+# suppression; the X11 tests check the game's own leaks.
+set -u
+usage="usage: wayland_window_test.sh GAME GRAB_WINDOW PIECE_SHIFT HEADLESS_MATCH WELL_BACKGROUND.bmp"
+game=${1:?$usage}
+grab_window=${2:?$usage}
+piece_shift=${3:?$usage}
+headless_match=${4:?$usage}
+background=${5:?$usage}
+
+source "$(dirname "$0")/../lib/x11_window.sh"
+
+# weston's output in its own units; its X window is scale times that.
+output_width=480
+output_height=560
+weston_pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
+    rm -rf "$work"' EXIT
+
+# weston_start SCALE: starts weston and sets compositor to its X window, or ends the test.
+weston_start() {
+    local scale=$1
+    export XDG_RUNTIME_DIR=$work/runtime-$scale
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    weston --no-config --backend=x11-backend.so --socket=crumlet-test --idle-time=0 \
+        --width=$output_width --height=$output_height --scale="$scale" \
+        >"$work/weston.log" 2>&1 &
+    weston_pid=$!
+    compositor=$(timeout 10 xdotool search --sync --classname '^weston-1$' | head -n1)
+    local _
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/crumlet-test" ] && break
+        sleep 0.1
+    done
+    if [ -z "$compositor" ] || [ ! -S "$XDG_RUNTIME_DIR/crumlet-test" ]; then
+        echo "FAIL: weston did not come up within 10 s:"
+        cat "$work/weston.log"
+        exit 1
+    fi
+    # The pointer rests on the panel, away from any window weston may place.
+    xdotool mousemove --window "$compositor" $((output_width * scale / 2)) 4
+}
+
+weston_stop() {
+    kill "$weston_pid"
+    wait "$weston_pid" 2>/dev/null
+    weston_pid=
+}
+
+# game_start SCALE: starts the game and waits until weston shows its window as the headless
+# backend draws it; sets left and top to the client area's place in weston's X window.
+game_start() {
+    local scale=$1
+    env -u DISPLAY WAYLAND_DISPLAY=crumlet-test "$game" >"$work/out" 2>"$work/err" &
+    pid=$!
+    local _ match=
+    for _ in $(seq 50); do
+        "$grab_window" "$compositor" 0 0 $((output_width * scale)) $((output_height * scale)) \
+            "$work/screen.ppm" || break
+        match=$("$headless_match" "$work/screen.ppm" "$scale" 8)
+        [[ $match == at* ]] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [[ $match != at* ]]; then
+        fail "expected weston to show the game's window as the headless game draws it at scale \
+$scale, saw: $match; the game's errors: $(cat "$work/err")"
+        return 1
+    fi
+    read -r _ left top _ <<<"$match"
+}
+
+# The well, PBWell, in weston's X window at scale 1.
+grab_well() { "$grab_window" "$compositor" $((left + 155)) $((top + 8)) 190 320 "$1"; }
+
+# Grabs the well until it differs from before.ppm and holds still, into after.ppm; fails after
+# a second and a half.
+grab_changed_well() {
+    local _
+    for _ in $(seq 30); do
+        grab_well "$work/after.ppm" || return 1
+        if ! cmp -s "$work/before.ppm" "$work/after.ppm"; then
+            sleep 0.02
+            grab_well "$work/settled.ppm" || return 1
+            cmp -s "$work/after.ppm" "$work/settled.ppm" && return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+# The drop timer may move the piece down between two grabs; then the press is tried again.
+check_left_key() {
+    local _ move=
+    xdotool windowfocus --sync "$compositor"
+    for _ in 1 2 3; do
+        grab_well "$work/before.ppm"
+        xdotool key --clearmodifiers Left
+        grab_changed_well || break
+        move=$("$piece_shift" "$background" "$work/before.ppm" "$work/after.ppm" 2>&1)
+        [ "$move" = "moved -16 0" ] && return
+        [[ $move =~ ^moved\ -?[0-9]+\ [1-9][0-9]*$ ]] || break
+    done
+    fail "expected the Left key to move the piece's pixels 16 left, saw: ${move:-nothing}"
+}
+
+# A click drops the piece a row, as the drop timer does every 800 ms: the click comes right after
+# a tick of the timer, so a drop within 400 ms of that tick is the click's. The pointer leaves
+# the well at once, as weston draws it into the picture.
+check_click() {
+    local _ tick move=
+    for _ in 1 2 3; do
+        grab_well "$work/before.ppm"
+        grab_changed_well || break
+        tick=$(date +%s%N)
+        cp "$work/after.ppm" "$work/before.ppm"
+        xdotool mousemove --window "$compositor" $((left + 250)) $((top + 100)) click 1 \
+            mousemove --window "$compositor" $((output_width / 2)) 4
+        while [ $((($(date +%s%N) - tick) / 1000000)) -lt 400 ]; do
+            grab_well "$work/after.ppm" || break
+            move=$("$piece_shift" "$background" "$work/before.ppm" "$work/after.ppm" 2>&1)
+            [ "$move" = "moved 0 16" ] && return
+            sleep 0.02
+        done
+    done
+    fail "expected a click on the well to drop the piece 16 pixels within 400 ms, saw: ${move:-nothing}"
+}
+
+# The close box sits at the right end of the title bar that the decorations draw above the
+# client area.
+close_by_close_box() {
+    xdotool mousemove --window "$compositor" $((left + 353 - 12)) $((top - 12)) click 1
+    local _
+    for _ in $(seq 30); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "expected the game to end within 3 s of a click on its close box; it still runs"
+        return
+    fi
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "expected exit status 0 after the close box, saw $status"
+}
+
+weston_start 1
+if game_start 1; then
+    check_left_key
+    check_click
+    close_by_close_box
+    [ -s "$work/err" ] && fail "expected nothing on standard error, saw: $(cat "$work/err")"
+    [ -s "$work/out" ] && fail "expected nothing on standard output, saw: $(cat "$work/out")"
+fi
+weston_stop
+
+weston_start 2
+# weston's X11 input does not map the pointer to its doubled output one for one, so the close
+# box is tried at scale 1 only.
+if game_start 2; then
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+    pid=
+fi
+weston_stop
+
+[ "$failures" -eq 0 ] &&
+    echo "Wayland: the window as the headless game draws it at scale 1 and 2, Left key, click," \
+        "close box with status 0"
+exit $((failures > 0))
