@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/form_bindings.h"
+#include "platform/sdl/sdl_program.h"
 #include "platform/timer.h"
 
 class TIdleForm : public TForm {
@@ -51,6 +52,7 @@ TIdleForm* IdleForm = nullptr;
 
 int main() {
     try {
+        const TSdlProgram sdl;
         Application->Initialize();
         Application->SetTitle("Crumlet idle");
         Application->CreateForm(IdleForm, "TIDLEFORM", IdleDescription);
