@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "../backend.h"
@@ -18,8 +18,11 @@ public:
     const std::string& Caption() const { return caption_; }
     int Scale() const { return scale_; }
     // The rectangles presented since the last call, in form pixels, in order. Handing them over
-    // forgets them, so a long session keeps no record that grows without end.
-    std::vector<TRect> TakePresented() { return std::exchange(presented_, {}); }
+    // forgets them. A session that never asks keeps at most MaxPresentedRecord of them, so a long
+    // one does not grow without end; asking after more than that throws std::logic_error (and
+    // starts a new record), as the record would be incomplete.
+    std::vector<TRect> TakePresented();
+    static constexpr std::size_t MaxPresentedRecord = 4096;
     // What the window shows, Scale times the form's size.
     const TPixelBuffer& Image() const { return image_; }
 
@@ -31,6 +34,7 @@ private:
     std::string caption_;
     int scale_;
     std::vector<TRect> presented_;
+    bool presentedOverflowed_ = false;
     TPixelBuffer image_;
 };
 

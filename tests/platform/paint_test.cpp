@@ -1,4 +1,6 @@
 #include <functional>
+#include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -280,6 +282,21 @@ TEST_F(PaintTest, AnExposePresentsTheStoredPixelsAndRunsNoPaintHandler) {
             ASSERT_EQ(window.Image().Pixel(x, y), Session.Pixel(x, y)) << "at " << x << ", " << y;
         }
     }
+}
+
+TEST(HeadlessWindow, KeepsABoundedRecordOfWhatWasPresentedUntilItIsTaken) {
+    THeadlessWindow window(TWindowRequest{"record", 8, 8}, 1);
+    const TPixelBuffer framebuffer(8, 8);
+    const std::vector<TRect> many(THeadlessWindow::MaxPresentedRecord, TRect{1, 2, 3, 4});
+    window.Present(framebuffer, many);
+    EXPECT_EQ(window.TakePresented(), many);
+    EXPECT_TRUE(window.TakePresented().empty()) << "taking the record did not forget it";
+
+    window.Present(framebuffer, many);
+    window.Present(framebuffer, std::vector<TRect>{TRect{0, 0, 8, 8}});
+    EXPECT_THROW(window.TakePresented(), std::logic_error) << "an incomplete record was handed on";
+    window.Present(framebuffer, std::vector<TRect>{TRect{0, 0, 8, 8}});
+    EXPECT_EQ(window.TakePresented(), (std::vector<TRect>{TRect{0, 0, 8, 8}}));
 }
 
 TEST_F(PaintTest, AnExposeOfALostFramebufferPaintsTheWholeWindowAfresh) {
