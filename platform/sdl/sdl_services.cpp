@@ -2,7 +2,6 @@
 
 #include "bitmap_decoder.h"
 #include "icon_decoder.h"
-#include "sdl_text.h"
 
 namespace {
 

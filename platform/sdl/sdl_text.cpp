@@ -1,5 +1,3 @@
-#include "sdl_text.h"
-
 #include <cstring>
 #include <map>
 #include <memory>
@@ -9,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include "../resources/resources.h"
+#include "sdl_services.h"
 #include "sdl_surface.h"
 
 namespace {
