@@ -34,13 +34,13 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     TBackend& backend = Backend();
+    // A missing icon is allowed; an icon that is there but broken is an error.
     std::span<const std::byte> icon;
     try {
         icon = FindResource(IconName, TResourceKind::Icon);
     } catch (const EResourceError&) {
         return;
     }
-    // A missing icon is allowed; an icon that is there but broken is an error.
     backend.SetApplicationIcon(PictureDecoder().DecodeIcon(IconName, icon, IconSize));
 }
 
