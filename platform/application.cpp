@@ -13,11 +13,9 @@ constexpr std::string_view IconName = "MAINICON";
 // The largest of the icon's sizes: the desktop scales down more gracefully than up.
 constexpr int IconSize = 48;
 
-TApplication TheApplication;
-
 } // namespace
 
-TApplication* Application = &TheApplication;
+TApplication* Application = nullptr;
 
 std::string DescriptionNameOf(std::string_view className) {
     std::string name(className);
@@ -26,10 +24,16 @@ std::string DescriptionNameOf(std::string_view className) {
     return name;
 }
 
-TApplication::TApplication() = default;
+TApplication::TApplication() {
+    if (Application != nullptr) {
+        throw std::logic_error("a second application was made while the first one lives");
+    }
+    Application = this;
+}
 
 TApplication::~TApplication() {
     Shutdown();
+    Application = nullptr;
 }
 
 void TApplication::Initialize() {
@@ -66,6 +70,10 @@ void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
         mainForm_ = form.get();
     }
     forms_.push_back(std::move(form));
+}
+
+void TApplication::ForgetOnFree(const TForm* form, std::function<void()> forget) {
+    forgetters_.emplace_back(form, std::move(forget));
 }
 
 void TApplication::Run() {
@@ -132,7 +140,15 @@ void TApplication::Shutdown() {
         std::unique_ptr<TForm> form = std::move(forms_.back());
         forms_.pop_back();
         form->DoDestroy();
+        const TForm* freed = form.get();
+        form.reset();
+        for (auto& [owner, forget] : forgetters_) {
+            if (owner == freed) {
+                forget();
+            }
+        }
     }
+    forgetters_.clear();
     mainForm_ = nullptr;
     terminated_ = false;
     timers_.Clear();

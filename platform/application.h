@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,9 +14,13 @@
 #include "timer.h"
 
 // The program's one application: it owns the forms, runs the message loop and holds the
-// backend that stands for the window system.
+// backend that stands for the window system. Whoever runs the program makes it (main, or a
+// headless session) and it ends with them, shutting down first: nothing of the window system
+// is left to the teardown of static objects, which may run after the window system is gone.
+// While it lives, the global Application points to it.
 class TApplication {
 public:
+    // Throws std::logic_error when another application is alive.
     TApplication();
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -31,10 +36,13 @@ public:
 
     // Makes a form of the class and reads it from the window description named after the class
     // in capitals (TFormHelp reads TFORMHELP), storing it in reference before its OnCreate
-    // runs. The first form made becomes the main form.
+    // runs, and setting reference back to null once the form is freed; so reference must
+    // outlive the application, as the program's form variables do. The first form made becomes
+    // the main form.
     template <class TFormClass>
     void CreateForm(TFormClass*& reference);
-    // The same from description text at hand; the name is what messages call it.
+    // The same from description text at hand; the name is what messages call it. Here
+    // reference is only filled in, and may be a local variable.
     template <class TFormClass>
     void CreateForm(TFormClass*& reference, std::string_view name, std::string_view text);
 
@@ -67,6 +75,7 @@ public:
 
 private:
     void AdoptForm(std::unique_ptr<TForm> form);
+    void ForgetOnFree(const TForm* form, std::function<void()> forget);
     void ShowIcon();
     void Dispatch(const TBackendEvent& event);
     TForm* FormOf(const TNativeWindow* window) const;
@@ -75,6 +84,8 @@ private:
 
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
+    // What clears a form variable filled in by CreateForm, by form.
+    std::vector<std::pair<const TForm*, std::function<void()>>> forgetters_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     TTimerSchedule timers_;
@@ -92,6 +103,7 @@ void TApplication::CreateForm(TFormClass*& reference) {
     const std::span<const std::byte> bytes = FindResource(name, TResourceKind::Form);
     CreateForm(reference, name,
                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    ForgetOnFree(reference, [&reference] { reference = nullptr; });
 }
 
 template <class TFormClass>

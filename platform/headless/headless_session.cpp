@@ -7,12 +7,7 @@
 
 THeadlessSession::THeadlessSession() {
     InstallSdlServices();
-    Application->Shutdown();
-    Application->InstallBackend(backend_);
-}
-
-THeadlessSession::~THeadlessSession() {
-    Application->Shutdown();
+    application_.InstallBackend(backend_);
 }
 
 void THeadlessSession::Start() {

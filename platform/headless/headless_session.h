@@ -9,12 +9,11 @@
 // Runs the application on the headless backend for one test. The test makes its forms as the
 // program's start-up would, then Start() shows the main form as Run does, and from then on
 // every call delivers what it causes before it returns: keys, clicks and virtual time in,
-// pixels and captions out. Nothing ever sleeps. Ending the session frees every form, raising
-// OnDestroy, and leaves the application as it found it.
+// pixels and captions out. Nothing ever sleeps. The session makes the application and ends it:
+// ending the session frees every form, raising OnDestroy.
 class THeadlessSession {
 public:
     THeadlessSession();
-    ~THeadlessSession();
     THeadlessSession(const THeadlessSession&) = delete;
     THeadlessSession& operator=(const THeadlessSession&) = delete;
 
@@ -64,4 +63,6 @@ private:
     void Deliver(const TBackendEvent& event);
 
     THeadlessBackend backend_;
+    // After the backend, so that its forms are freed while the backend is still there.
+    TApplication application_;
 };

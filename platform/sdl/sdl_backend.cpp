@@ -1,11 +1,19 @@
 #include "sdl_backend.h"
 
+#include <cerrno>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <SDL_syswm.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "../scale/display_scale.h"
 #include "sdl_key_table.h"
@@ -13,28 +21,120 @@
 #include "x11_errors.h"
 #include "x11_settings.h"
 
+namespace {
+
+// The signals that ask the program to end, and the write end of the pipe that carries them
+// out of the handler; a signal handler may do little more than write.
+constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+volatile std::sig_atomic_t endRequested = 0;
+int signalPipe = -1;
+
+extern "C" void OnEndingSignal(int) {
+    const int saved = errno;
+    endRequested = 1;
+    const char byte = 's';
+    [[maybe_unused]] const ssize_t written = write(signalPipe, &byte, 1);
+    errno = saved;
+}
+
+unsigned long X11WindowOf(Uint32 id) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
+        info.subsystem != SDL_SYSWM_X11) {
+        return 0;
+    }
+    return info.info.x11.window;
+}
+
+// What the person asked for, by name, in the environment; empty when nothing is set.
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+} // namespace
+
 // A window that leaves the backend's list of windows when it closes, so events that arrive
-// for it later find nothing.
+// for it later find nothing; on X11 the error handler watches it while it is open.
 class TSdlBackend::TTrackedWindow : public TSdlWindow {
 public:
     TTrackedWindow(TSdlBackend& backend, const TWindowRequest& request)
-        : TSdlWindow(request, backend.iconSurface_), backend_(backend), id_(Id()) {
+        : TSdlWindow(request, backend.iconSurface_), backend_(backend), id_(Id()),
+          x11Window_(X11WindowOf(id_)) {
         backend_.windows_[id_] = this;
+        if (x11Window_ != 0) {
+            WatchX11Window(x11Window_);
+        }
     }
-    ~TTrackedWindow() override { backend_.windows_.erase(id_); }
+    ~TTrackedWindow() override {
+        if (x11Window_ != 0) {
+            ForgetX11Window(x11Window_);
+        }
+        backend_.windows_.erase(id_);
+    }
 
 private:
     TSdlBackend& backend_;
     Uint32 id_;
+    unsigned long x11Window_;
 };
 
+TSdlBackend::TSdlBackend() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        throw std::runtime_error(std::string("cannot make a pipe for signals: ") +
+                                 std::strerror(errno));
+    }
+    signalReader_ = ends[0];
+    signalPipe = ends[1];
+    fcntl(signalPipe, F_SETFL, O_NONBLOCK);
+    // The loop may be asleep in SDL, which a signal does not wake; an event pushed from another
+    // thread does.
+    signalWatcher_ = std::thread([reader = signalReader_] {
+        for (;;) {
+            char byte = 0;
+            const ssize_t got = read(reader, &byte, 1);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got != 1 || byte != 's') {
+                return;
+            }
+            if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+            }
+        }
+    });
+    endRequested = 0;
+    struct sigaction action {};
+    action.sa_handler = OnEndingSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : EndingSignals) {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
 TSdlBackend::~TSdlBackend() {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : EndingSignals) {
+        sigaction(signal, &action, nullptr);
+    }
+    const char stop = 'q';
+    [[maybe_unused]] const ssize_t written = write(signalPipe, &stop, 1);
+    signalWatcher_.join();
+    close(signalPipe);
+    close(signalReader_);
+    signalPipe = -1;
     SDL_FreeSurface(iconSurface_);
     if (videoStarted_) {
         SDL_Quit();
-        if (onX11_) {
-            StopToleratingGoneWindows();
-        }
     }
 }
 
@@ -90,30 +190,75 @@ void TSdlBackend::StartVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // ...and a small desktop game has no business keeping the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(std::string("cannot reach the window system: ") + SDL_GetError());
-    }
-    // With no display to reach, SDL falls back to drawing into memory, and the program would
-    // run on with a window nobody can see. Only someone who asks for that driver gets it.
+    // The backend answers the ending signals itself, so that they wake the loop.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Before any connection to an X server opens, so that the handlers outlive all of them.
+    OwnX11Errors();
+    OpenVideoDriver();
+    // The window surface through OpenGL costs a software renderer, threads and a hundred
+    // megabytes; the plain framebuffer is all a window of 2D pixels needs, where it knows the
+    // screen's pixels. Wayland has no plain framebuffer, and neither have X screens of 30 bits:
+    // there SDL's own choice is the only one that draws.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("cannot reach the window system: no display is set "
-                                 "(DISPLAY for X11, WAYLAND_DISPLAY for Wayland)");
-    }
-    onX11_ = driver == "x11";
-    if (onX11_) {
-        TolerateGoneWindows();
-        // On X11 the window surface through OpenGL costs a software renderer, threads and a
-        // hundred megabytes; the plain framebuffer is all a window of 2D pixels needs, where it
-        // knows the screen's pixels. Wayland has no plain framebuffer, and neither have X
-        // screens of 30 bits: there SDL's own choice is the only one that draws.
-        if (PlainFramebufferServes()) {
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        }
+    if (driver != "wayland" && (driver != "x11" || PlainFramebufferServes())) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     videoStarted_ = true;
     SDL_StopTextInput();
+}
+
+// Left to itself, SDL tries every driver it has and ends up drawing into memory when no
+// display can be reached, with a window nobody sees. So a driver named in SDL_VIDEODRIVER is
+// used as it is, and otherwise only the window systems the environment names are tried.
+void TSdlBackend::OpenVideoDriver() {
+    if (const std::string driver = Environment("SDL_VIDEODRIVER"); !driver.empty()) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            std::string tried = "SDL_VIDEODRIVER \"" + driver + "\"";
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+                if (const std::string value = Environment(name); !value.empty()) {
+                    tried += std::string(", ") + name + " \"" + value + "\"";
+                }
+            }
+            throw std::runtime_error("cannot reach the window system with " + tried + ": " +
+                                     SDL_GetError());
+        }
+        return;
+    }
+    struct TCandidate {
+        const char* Driver;
+        std::string Failure;
+    };
+    std::vector<TCandidate> candidates;
+    std::vector<std::string> skipped;
+    if (const std::string display = Environment("DISPLAY"); !display.empty()) {
+        candidates.push_back({"x11", "cannot open display \"" + display + "\""});
+    }
+    if (const std::string wayland = Environment("WAYLAND_DISPLAY"); !wayland.empty()) {
+        const std::string failure = "cannot connect to the Wayland display \"" + wayland + "\"";
+        // A display given by name lives in XDG_RUNTIME_DIR; without it the Wayland library
+        // would only print a complaint of its own.
+        if (wayland.front() != '/' && Environment("XDG_RUNTIME_DIR").empty()) {
+            skipped.push_back(failure + " (XDG_RUNTIME_DIR is not set)");
+        } else {
+            candidates.push_back({"wayland", failure});
+        }
+    }
+    if (candidates.empty() && skipped.empty()) {
+        throw std::runtime_error("cannot reach the window system: no display is set "
+                                 "(DISPLAY for X11, WAYLAND_DISPLAY for Wayland)");
+    }
+    std::string failures;
+    for (const TCandidate& candidate : candidates) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, candidate.Driver);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            return;
+        }
+        failures += (failures.empty() ? "" : "; ") + candidate.Failure;
+    }
+    for (const std::string& failure : skipped) {
+        failures += (failures.empty() ? "" : "; ") + failure;
+    }
+    throw std::runtime_error("cannot reach the window system: " + failures);
 }
 
 std::unique_ptr<TNativeWindow> TSdlBackend::OpenWindow(const TWindowRequest& request) {
@@ -121,7 +266,22 @@ std::unique_ptr<TNativeWindow> TSdlBackend::OpenWindow(const TWindowRequest& req
     return std::make_unique<TTrackedWindow>(*this, request);
 }
 
+// An ending signal reads as the window system's quit; a window that another program destroyed
+// leaves nothing to play in.
+std::optional<TBackendEvent> TSdlBackend::PendingEnd() const {
+    if (X11WindowDestroyed()) {
+        throw std::runtime_error("the window was destroyed by another program");
+    }
+    if (endRequested != 0) {
+        return TQuitEvent{};
+    }
+    return std::nullopt;
+}
+
 std::optional<TBackendEvent> TSdlBackend::PollEvent() {
+    if (std::optional<TBackendEvent> end = PendingEnd()) {
+        return end;
+    }
     if (!videoStarted_) {
         return std::nullopt;
     }
@@ -138,11 +298,17 @@ std::optional<TBackendEvent> TSdlBackend::WaitEvent(std::optional<std::uint64_t>
     if (!videoStarted_) {
         throw std::logic_error("waiting for events before any window was shown");
     }
+    if (std::optional<TBackendEvent> end = PendingEnd()) {
+        return end;
+    }
     SDL_Event event;
     const int got =
         timeoutMs ? SDL_WaitEventTimeout(
                         &event, static_cast<int>(std::min<std::uint64_t>(*timeoutMs, INT_MAX)))
                   : SDL_WaitEvent(&event);
+    if (std::optional<TBackendEvent> end = PendingEnd()) {
+        return end;
+    }
     if (got == 0) {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <SDL.h>
 
@@ -15,7 +16,9 @@ class TSdlWindow;
 // set before is already there to name the program's windows to the desktop.
 class TSdlBackend : public TBackend {
 public:
-    TSdlBackend() = default;
+    // Ending signals (SIGTERM, SIGINT, SIGHUP) end the loop as a quit, from now until the
+    // backend is gone.
+    TSdlBackend();
     ~TSdlBackend() override;
     TSdlBackend(const TSdlBackend&) = delete;
     TSdlBackend& operator=(const TSdlBackend&) = delete;
@@ -32,6 +35,8 @@ private:
     class TTrackedWindow;
 
     void StartVideo();
+    void OpenVideoDriver();
+    std::optional<TBackendEvent> PendingEnd() const;
     std::optional<TBackendEvent> Translate(const SDL_Event& event);
     bool IsDoubleClick(const SDL_MouseButtonEvent& press, TSdlWindow* window, TMouseButton button);
     TSdlWindow* WindowOf(Uint32 id) const;
@@ -41,7 +46,8 @@ private:
     TIconImage icon_;
     SDL_Surface* iconSurface_ = nullptr;
     bool videoStarted_ = false;
-    bool onX11_ = false;
+    int signalReader_ = -1;
+    std::thread signalWatcher_;
     std::map<Uint32, TSdlWindow*> windows_;
     // Made at the first press, with the desktop's limits as they are then.
     std::optional<TDoubleClickRule> doubleClicks_;

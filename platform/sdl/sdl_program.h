@@ -2,17 +2,22 @@
 
 #include <memory>
 
+#include "../backend.h"
+
 class TSdlBackend;
 
-// What a program that opens real windows installs first, for as long as it runs: the SDL
-// services for text and pictures, and the SDL backend for the application. Ending it frees
-// every form before the backend goes. It shows no SDL type, so main includes no SDL header.
+// What a program that opens real windows needs from SDL: the services for text and pictures,
+// installed when it is made, and the backend that its application installs. Made before the
+// application, so that it outlives the application's windows. It shows no SDL type, so main
+// includes no SDL header.
 class TSdlProgram {
 public:
     TSdlProgram();
     ~TSdlProgram();
     TSdlProgram(const TSdlProgram&) = delete;
     TSdlProgram& operator=(const TSdlProgram&) = delete;
+
+    TBackend& Backend();
 
 private:
     std::unique_ptr<TSdlBackend> backend_;

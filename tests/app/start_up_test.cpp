@@ -110,4 +110,15 @@ TEST_F(StartUpTest, ClosingTheWindowEndsTheGameAtOnce) {
     EXPECT_FALSE(Session.Running());
 }
 
+// The form variables outlive the forms; once the application has freed them they must not
+// point at freed memory.
+TEST_F(StartUpTest, ShutdownSetsTheFormVariablesBackToNull) {
+    Start(PieceKind::L);
+    ASSERT_NE(FormCrumlet, nullptr);
+    ASSERT_NE(FormHelp, nullptr);
+    Application->Shutdown();
+    EXPECT_EQ(FormCrumlet, nullptr);
+    EXPECT_EQ(FormHelp, nullptr);
+}
+
 } // namespace

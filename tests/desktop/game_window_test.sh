@@ -3,7 +3,7 @@
 # caption, class, icon, fixed size and place as the X server sees them, a Left key that moves the
 # falling piece one cell on screen, a few seconds of play by keyboard and mouse, and a close that
 # ends the process at once. Then the same executable with no display at all, which must say so
-# and fail. Run under xvfb-run.
+# and fail. Run on an X server of its own (tests/lib/with_xvfb.sh).
 set -u
 usage="usage: game_window_test.sh GAME GRAB_WINDOW PIECE_SHIFT SEND_WM_DELETE WELL_BACKGROUND.bmp"
 game=${1:?$usage}

@@ -4,7 +4,7 @@
 # 24 and 30 bits, 565 on 16, 555 on 15); "none" means the screen has too few colours, and the
 # game must say so in one line and fail. On a screen smaller than the window the window stands
 # at the top-left corner, so its title bar and the top of the well can be reached. Run under
-# xvfb-run.
+# an X server of its own (tests/lib/with_xvfb.sh).
 set -u
 usage="usage: screen_test.sh GAME GRAB_WINDOW HEADLESS_MATCH SEND_WM_DELETE BITS"
 game=${1:?$usage}

@@ -4,7 +4,7 @@
 # WAYLAND_DISPLAY. At scale 1 and 2 the window must show pixel for pixel what the headless
 # backend draws for the same moment of the game, at scale 2 as sharp 2 x 2 blocks; at scale 1 a
 # Left key and a click on the well must move the piece on screen, and the close box must end the
-# game with status 0 and nothing on standard error. Run under xvfb-run.
+# game with status 0 and nothing on standard error. Run on an X server of its own (tests/lib/with_xvfb.sh).
 # The decorations plugin and the OpenGL driver behind SDL's window surface are unloaded before
 # the leak check runs, so what they and the font libraries keep cannot be named in a
 # suppression; the X11 tests check the game's own leaks.

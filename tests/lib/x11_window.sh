@@ -1,6 +1,7 @@
 # What every test that drives a real window under a bare X server needs: a scratch folder, a
 # tally of failures, a program started with its window found, and a close as a window manager
-# would ask for it. Sourced by those tests, which run under xvfb-run with `set -u`.
+# would ask for it. Sourced by those tests, which run on an X server of their own (see
+# with_xvfb.sh and xvfb.sh beside this file) with `set -u`.
 
 work=$(mktemp -d)
 pid=

@@ -3,7 +3,7 @@
 # lintian finds nothing to say about it, even pedantically; its control fields and library
 # dependencies; that it holds exactly the game's files with Debian's owners and modes; that the
 # files agree with each other and with the source tree's licence; and that the game unpacked
-# from it starts and closes. Run under xvfb-run.
+# from it starts and closes. Run on an X server of its own (tests/lib/with_xvfb.sh).
 set -u
 usage="usage: check_package.sh BUILD_DIR VERSION CHECK_GAME_WINDOW SEND_WM_DELETE WINDOW_PIXELS"
 build=${1:?$usage}

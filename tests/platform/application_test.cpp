@@ -216,9 +216,9 @@ TEST(ApplicationWithoutForms, RefusesToShowNothing) {
 // The framework never picks a window system itself: a program that installed none hears so
 // instead of getting a real window behind its back.
 TEST(ApplicationWithoutABackend, SaysSoInsteadOfOpeningARealWindow) {
-    { THeadlessSession session; }
-    EXPECT_THROW(Application->Backend(), std::logic_error);
-    EXPECT_THROW(Application->Initialize(), std::logic_error);
+    TApplication application;
+    EXPECT_THROW(application.Backend(), std::logic_error);
+    EXPECT_THROW(application.Initialize(), std::logic_error);
 }
 
 } // namespace

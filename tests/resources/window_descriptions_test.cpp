@@ -79,9 +79,10 @@ protected:
         Calls = FormCrumlet->Calls;
     }
 
-    THeadlessSession Session;
+    // Before the session, whose end sets them back to null.
     TFormCrumlet* FormCrumlet = nullptr;
     TFormHelp* FormHelp = nullptr;
+    THeadlessSession Session;
     std::shared_ptr<TCallLog> Calls;
 };
 

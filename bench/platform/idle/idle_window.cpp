@@ -52,7 +52,9 @@ TIdleForm* IdleForm = nullptr;
 
 int main() {
     try {
-        const TSdlProgram sdl;
+        TSdlProgram sdl;
+        TApplication application;
+        application.InstallBackend(sdl.Backend());
         Application->Initialize();
         Application->SetTitle("Crumlet idle");
         Application->CreateForm(IdleForm, "TIDLEFORM", IdleDescription);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Input as the desktop gives it, through the probe program's real window: the keypad with
 # NumLock off and on, and double clicks by the desktop's limits, with no settings manager, with
-# one that publishes its own and with one that publishes bytes cut short. Run under xvfb-run.
+# one that publishes its own and with one that publishes bytes cut short. Run on an X server of its own (tests/lib/with_xvfb.sh).
 set -u
 probe=${1:?usage: input_test.sh PROBE SEND_WM_DELETE PUBLISH_XSETTINGS}
 send_wm_delete=${2:?usage: input_test.sh PROBE SEND_WM_DELETE PUBLISH_XSETTINGS}

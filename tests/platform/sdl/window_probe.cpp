@@ -38,7 +38,9 @@ TProbeForm* ProbeForm = nullptr;
 
 int main() {
     try {
-        const TSdlProgram sdl;
+        TSdlProgram sdl;
+        TApplication application;
+        application.InstallBackend(sdl.Backend());
         Application->Initialize();
         Application->SetTitle("Crumlet Probe");
         Application->CreateForm(ProbeForm);

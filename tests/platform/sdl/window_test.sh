@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the probe program's real window from outside, as a user and a window manager would:
 # its size, caption, class and fixed size as the X server sees them, a key and a click, and a
-# close that must end the process within a second. Run under xvfb-run.
+# close that must end the process within a second. Run on an X server of its own
+# (tests/lib/with_xvfb.sh).
 set -u
 probe=${1:?usage: window_test.sh PROBE SEND_WM_DELETE}
 send_wm_delete=${2:?usage: window_test.sh PROBE SEND_WM_DELETE}

@@ -14,21 +14,19 @@ int RecordError(Display*, XErrorEvent* error) {
     return 0;
 }
 
-// An id that no client was ever given.
-constexpr unsigned long GoneId = 0x1fffffff;
-
 Display* AsDisplay(void* display) {
     return static_cast<Display*>(display);
 }
 
 } // namespace
 
-const int TErrorRequests::BadWindowCode = BadWindow;
+const unsigned long TErrorRequests::GoneWindowId = 0x1fffffff;
 const int TErrorRequests::BadAtomCode = BadAtom;
 
 TErrorRequests::TErrorRequests() : display_(XOpenDisplay(nullptr)) {
     if (display_ == nullptr) {
-        throw std::runtime_error("cannot reach an X server; run this test under xvfb-run");
+        throw std::runtime_error(
+            "cannot reach an X server; run this test through tests/lib/with_xvfb.sh");
     }
     XSetErrorHandler(RecordError);
 }
@@ -42,12 +40,12 @@ void TErrorRequests::SendToGoneWindow() {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.format = 32;
-    XSendEvent(AsDisplay(display_), GoneId, False, NoEventMask, &event);
+    XSendEvent(AsDisplay(display_), TErrorRequests::GoneWindowId, False, NoEventMask, &event);
     XSync(AsDisplay(display_), False);
 }
 
 void TErrorRequests::AskForGoneAtom() {
-    XGetAtomName(AsDisplay(display_), GoneId);
+    XGetAtomName(AsDisplay(display_), TErrorRequests::GoneWindowId);
     XSync(AsDisplay(display_), False);
 }
 

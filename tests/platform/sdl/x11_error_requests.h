@@ -17,7 +17,8 @@ public:
     void AskForGoneAtom();
     std::vector<int> TakeErrorsSeen();
 
-    static const int BadWindowCode;
+    // An id that no client was ever given.
+    static const unsigned long GoneWindowId;
     static const int BadAtomCode;
 
 private:

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# How the real game ends, under a bare X server of the test's own: a close request, also at once
+# after the window shows and during a flood of keys, ends it with status 0; SIGTERM, SIGINT and
+# SIGHUP end it promptly and cleanly with status 0; another program destroying its window, the
+# X server closing its connection (as xkill does) and the X server dying end it at once, with
+# one line on standard error and status 1. Nothing may print an X error dump or hang.
+set -u
+usage="usage: game_lifecycle_test.sh GAME SEND_WM_DELETE DESTROY_WINDOW"
+game=${1:?$usage}
+send_wm_delete=${2:?$usage}
+destroy_window=${3:?$usage}
+
+here=$(dirname "$0")
+source "$here/../lib/xvfb.sh"
+source "$here/../lib/x11_window.sh"
+flood=
+trap '[ -n "$flood" ] && kill "$flood" 2>/dev/null; [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+      xvfb_stop; rm -rf "$work"' EXIT
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# expect_end CASE SECONDS STATUS STDERR_PATTERN: the game must end within SECONDS of $since,
+# with STATUS, and print exactly the lines the pattern (an extended regular expression for the
+# whole of standard error, or "" for nothing) allows.
+expect_end() {
+    local case=$1 seconds=$2 expected=$3 pattern=$4
+    local _
+    for _ in $(seq $((seconds * 50))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.02
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "$case: expected the game to end within $seconds s; it still runs"
+        kill -9 "$pid"
+        wait "$pid" 2>/dev/null
+        pid=
+        return
+    fi
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    local took=$(($(now_ms) - since))
+    [ "$status" -eq "$expected" ] ||
+        fail "$case: expected status $expected, saw $status after $took ms: $(cat "$work/err")"
+    local errors
+    errors=$(cat "$work/err")
+    if [ -z "$pattern" ]; then
+        [ -z "$errors" ] || fail "$case: expected nothing on standard error, saw: $errors"
+    else
+        [ "$(wc -l <"$work/err")" -eq 1 ] && grep -Eqx "$pattern" <<<"$errors" ||
+            fail "$case: expected one line like /$pattern/ on standard error, saw: $errors"
+    fi
+    echo "$case: status $status after $took ms"
+}
+
+xvfb_start || exit 1
+
+x11_start "Crumlet-32 v1.0" "$game"
+since=$(now_ms)
+"$send_wm_delete" "$window"
+expect_end "a close as soon as the window shows" 3 0 ""
+
+x11_start "Crumlet-32 v1.0" "$game"
+xdotool windowfocus --sync "$window"
+keys=()
+for _ in $(seq 100); do keys+=(Left Right Up Down space); done
+xdotool key --delay 1 "${keys[@]}" &
+flood=$!
+sleep 0.3
+kill -0 "$flood" 2>/dev/null || fail "the key flood was over before the close was sent"
+since=$(now_ms)
+"$send_wm_delete" "$window"
+expect_end "a close during a flood of keys" 3 0 ""
+kill "$flood" 2>/dev/null
+wait "$flood" 2>/dev/null
+flood=
+
+for signal in TERM INT HUP; do
+    x11_start "Crumlet-32 v1.0" "$game"
+    since=$(now_ms)
+    kill -s "$signal" "$pid"
+    expect_end "SIG$signal" 3 0 ""
+done
+
+x11_start "Crumlet-32 v1.0" "$game"
+since=$(now_ms)
+"$destroy_window" "$window"
+expect_end "the window destroyed by another program" 3 1 \
+    "crumlet-32: the window was destroyed by another program"
+
+lost="crumlet-32: lost the connection to the X server on display \"$DISPLAY\""
+x11_start "Crumlet-32 v1.0" "$game"
+since=$(now_ms)
+xdotool windowkill "$window"
+expect_end "the connection closed by the X server" 1 1 "$lost"
+
+x11_start "Crumlet-32 v1.0" "$game"
+since=$(now_ms)
+kill -9 "$xvfb_pid"
+expect_end "the X server killed" 1 1 "$lost"
+
+[ "$failures" -eq 0 ] && echo "every way the game ends: as expected"
+exit $((failures > 0))
