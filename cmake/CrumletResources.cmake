@@ -1,10 +1,16 @@
 # Embeds files into an executable as named resources that FindResource looks up at run time.
 #
-#   crumlet_add_resources(<target> [<KIND> <NAME> <file>]...)
+#   crumlet_add_resources(<target> [<KIND> <NAME> <file>]...
+#                         [SUBSET_FONTS [TEXT_SOURCES <file>...] [TEXTS <text>...]])
 #
 # KIND is BITMAP, ICON, FORM or FONT; NAME is what the program looks the file up by. Relative
 # files are taken from the calling directory. The two faces of the default font are always
 # added, so every program can draw text without a font installed. Call it once per target.
+#
+# With SUBSET_FONTS the two faces keep only the glyphs the program can show, worked out at build
+# time: the strings of its FORM resources, the string literals of the TEXT_SOURCES (sources
+# that hold texts it shows) and the TEXTS as given. A program that draws any other text must
+# not ask for it: a character left out would be drawn as a box.
 #
 # The files travel through the assembler's .incbin into one generated source file, which is
 # rebuilt only when one of the embedded files (or the list) changes.
@@ -22,6 +28,8 @@ find_file(CRUMLET_FONT_SANS LiberationSans-Regular.ttf
 find_file(CRUMLET_FONT_SANS_BOLD LiberationSans-Bold.ttf
           PATHS ${_crumlet_font_dirs} PATH_SUFFIXES ${_crumlet_font_suffixes} NO_DEFAULT_PATH
           DOC "Liberation Sans Bold, embedded into every program as its bold font")
+find_program(CRUMLET_PYFTSUBSET pyftsubset
+             DOC "The font subsetter of fonttools, which cuts the embedded faces to the glyphs a program shows")
 if(NOT CRUMLET_FONT_SANS OR NOT CRUMLET_FONT_SANS_BOLD)
     message(FATAL_ERROR
         "Liberation Sans (LiberationSans-Regular.ttf and LiberationSans-Bold.ttf) was not found "
@@ -40,6 +48,40 @@ foreach(font ${CRUMLET_FONT_SANS} ${CRUMLET_FONT_SANS_BOLD})
     endif()
 endforeach()
 
+# Adds to the target a build step that cuts the two default faces down to the glyphs of the
+# forms, sources and texts, and sets sans and bold in the caller to the cut faces.
+function(_crumlet_subset_fonts target forms sources texts)
+    if(NOT CRUMLET_PYFTSUBSET)
+        message(FATAL_ERROR "crumlet_add_resources(${target}): SUBSET_FONTS needs pyftsubset, "
+                            "which was not found. Install the Debian package fonttools, or set "
+                            "CRUMLET_PYFTSUBSET to it.")
+    endif()
+    set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_fonts")
+    set(text "${dir}/text.txt")
+    set(sans "${dir}/LiberationSans-Regular.ttf")
+    set(bold "${dir}/LiberationSans-Bold.ttf")
+    string(REPLACE ";" "|" formList "${forms}")
+    string(REPLACE ";" "|" sourceList "${sources}")
+    string(REPLACE ";" "|" textList "${texts}")
+    set(script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/CrumletFontText.cmake")
+    # The font's own build timestamp table is of no use to the program and unknown to the
+    # subsetter, which would warn about it.
+    set(subset ${CRUMLET_PYFTSUBSET} --text-file=${text} --drop-tables+=FFTM)
+    add_custom_command(
+        OUTPUT "${text}" "${sans}" "${bold}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}"
+        COMMAND ${CMAKE_COMMAND} "-DOUTPUT=${text}" "-DFORMS=${formList}"
+                "-DSOURCES=${sourceList}" "-DTEXTS=${textList}" -P "${script}"
+        COMMAND ${subset} "${CRUMLET_FONT_SANS}" "--output-file=${sans}"
+        COMMAND ${subset} "${CRUMLET_FONT_SANS_BOLD}" "--output-file=${bold}"
+        DEPENDS ${forms} ${sources} "${CRUMLET_FONT_SANS}" "${CRUMLET_FONT_SANS_BOLD}" "${script}"
+        COMMENT "Keeping only the glyphs that ${target} can show"
+        VERBATIM)
+    target_sources(${target} PRIVATE "${sans}" "${bold}")
+    set(sans "${sans}" PARENT_SCOPE)
+    set(bold "${bold}" PARENT_SCOPE)
+endfunction()
+
 function(crumlet_add_resources target)
     if(NOT TARGET ${target})
         message(FATAL_ERROR "crumlet_add_resources: there is no target '${target}'")
@@ -51,13 +93,41 @@ function(crumlet_add_resources target)
     endif()
     set_target_properties(${target} PROPERTIES CRUMLET_RESOURCES_ADDED TRUE)
 
-    set(entries ${ARGN} FONT LIBERATION_SANS "${CRUMLET_FONT_SANS}"
-                        FONT LIBERATION_SANS_BOLD "${CRUMLET_FONT_SANS_BOLD}")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "SUBSET_FONTS" "" "TEXT_SOURCES;TEXTS")
+    if((arg_TEXT_SOURCES OR arg_TEXTS) AND NOT arg_SUBSET_FONTS)
+        message(FATAL_ERROR "crumlet_add_resources(${target}): TEXT_SOURCES and TEXTS only "
+                            "mean something after SUBSET_FONTS")
+    endif()
+    set(sans "${CRUMLET_FONT_SANS}")
+    set(bold "${CRUMLET_FONT_SANS_BOLD}")
+    if(arg_SUBSET_FONTS)
+        set(forms "")
+        set(rest ${arg_UNPARSED_ARGUMENTS})
+        while(rest)
+            list(POP_FRONT rest kind name file)
+            if(kind STREQUAL "FORM")
+                cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+                           NORMALIZE OUTPUT_VARIABLE path)
+                list(APPEND forms "${path}")
+            endif()
+        endwhile()
+        set(sources "")
+        foreach(file IN LISTS arg_TEXT_SOURCES)
+            cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+                       NORMALIZE OUTPUT_VARIABLE path)
+            list(APPEND sources "${path}")
+        endforeach()
+        _crumlet_subset_fonts(${target} "${forms}" "${sources}" "${arg_TEXTS}")
+    endif()
+
+    set(entries ${arg_UNPARSED_ARGUMENTS} FONT LIBERATION_SANS "${sans}"
+                                          FONT LIBERATION_SANS_BOLD "${bold}")
     list(LENGTH entries count)
     math(EXPR remainder "${count} % 3")
     if(NOT remainder EQUAL 0)
         message(FATAL_ERROR "crumlet_add_resources(${target}): give each resource as "
-                            "<KIND> <NAME> <file>; the list '${ARGN}' does not divide into those")
+                            "<KIND> <NAME> <file>; the list '${arg_UNPARSED_ARGUMENTS}' does "
+                            "not divide into those")
     endif()
 
     set(assembly "")

@@ -5,7 +5,7 @@
 CRUMLET_BUILD_PACKAGES=(
     cmake g++ make pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev zlib1g-dev
-    fonts-liberation2 librsvg2-bin
+    fonts-liberation2 librsvg2-bin fonttools
 )
 
 # To build and run the tests and benchmarks as well.

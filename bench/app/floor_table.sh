@@ -1,0 +1,219 @@
+#!/usr/bin/env bash
+# Holds the real game against the floor of an SDL2 window, on a bare X server of its own, the
+# programs taking turns round after round (A B C D A B C D ...) so that all meet the same
+# machine, and prints the medians as a table:
+#   bare C    bench_bare_window_c: SDL2 + SDL2_ttf, one text line, no C++ runtime
+#   bare C++  bench_bare_window: the same in C++
+#   game      crumlet-32, as shipped, playing by itself at level 1
+#   level 5   bench_level_five: the shipped game started above the last score threshold, so
+#             that it plays at the fastest pace ("MWOWM", a drop every 300 ms)
+# For each run:
+#   - start -> first frame: from launching the program to its first frame handed to the window
+#     system, taken by a preloaded shim after the first SDL_UpdateWindowSurface(Rects);
+#   - window mapped: from launching to the X server's notice that the window is mapped, as a
+#     watching client (bench_map_watch) receives it;
+#   - resident memory: VmRSS 5 s after launch (1 s for level 5); the last round also keeps each program's
+#     resident memory by mapping, printed after the table;
+#   - processor: the program's own and the X server's, over the next CPU_SECONDS, from the
+#     scheduler's count of every thread's running time.
+# Goals: first frame and window mapped at most 1.05 times the C window's, resident memory at
+# most 1.1 times the C++ window's and 1.2 times the C window's, below 0.05 % of one core for
+# the game at either level and for the X server while it plays. The exit status is 1 when a
+# goal is missed.
+#
+#   bench/app/floor_table.sh BUILD_DIR [ROUNDS [CPU_SECONDS]]
+#
+# BUILD_DIR is an optimised build with the benchmarks (cmake --preset bench; cmake --build
+# --preset bench). ROUNDS defaults to 5, CPU_SECONDS to 20. It needs Xvfb and no display.
+set -euo pipefail
+usage="usage: floor_table.sh BUILD_DIR [ROUNDS [CPU_SECONDS]]"
+build=$(cd "${1:?$usage}" && pwd)
+rounds=${2:-5}
+cpu_seconds=${3:-20}
+[[ $rounds =~ ^[1-9][0-9]*$ ]] || { echo "$usage: ROUNDS must be a positive number" >&2; exit 2; }
+[[ $cpu_seconds =~ ^[1-9][0-9]*$ ]] || {
+    echo "$usage: CPU_SECONDS must be a positive number" >&2
+    exit 2
+}
+
+names=(bare_c bare_cpp game level5)
+declare -A program=(
+    [bare_c]=$build/bench/app/bench_bare_window_c
+    [bare_cpp]=$build/bench/app/bench_bare_window
+    [game]=$build/app/crumlet-32
+    [level5]=$build/bench/app/bench_level_five
+)
+shim=$build/bench/app/first_frame_shim.so
+watcher=$build/bench/app/bench_map_watch
+for file in "${program[@]}" "$shim" "$watcher"; do
+    [ -x "$file" ] || { echo "floor_table: $file is missing; build it first" >&2; exit 2; }
+done
+command -v Xvfb >/dev/null || { echo "floor_table: Xvfb is not installed" >&2; exit 2; }
+
+work=$(mktemp -d)
+pid=
+server=
+watch_pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null
+    [ -n "$server" ] && kill "$server" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The server picks a free display itself and names it on the pipe, so no other X server on
+# the machine can be taken for it.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/server.err" &
+server=$!
+read -r -t 10 number <"$work/display" || {
+    echo "floor_table: Xvfb did not start: $(cat "$work/server.err")" >&2
+    exit 1
+}
+export DISPLAY=:$number
+unset WAYLAND_DISPLAY
+
+mkfifo "$work/watching"
+"$watcher" >"$work/watching" 2>"$work/watch.err" &
+watch_pid=$!
+exec 4<"$work/watching"
+read -r -t 10 line <&4 && [ "$line" = watching ] || {
+    echo "floor_table: the map watcher did not start: $(cat "$work/watch.err")" >&2
+    exit 1
+}
+cat <&4 >"$work/maps" &
+
+cpu_ns() { awk '{sum += $1} END {print sum}' /proc/"$1"/task/*/schedstat; }
+
+# Resident kB of one process by what is mapped: its own executable, each library, the heap,
+# the stack and anonymous memory.
+resident_by_mapping() {
+    awk -v self="$2" '
+        /^[0-9a-f]+-[0-9a-f]+ / {
+            name = $6
+            if (name == "") name = "[anonymous]"
+            else if (name == self) name = "[executable]"
+            else sub(/.*\//, "", name)
+            next
+        }
+        /^Rss:/ { rss[name] += $2 }
+        END { for (n in rss) if (rss[n] > 0) printf "%d %s\n", rss[n], n }
+    ' "/proc/$1/smaps" | sort -k2
+}
+
+# One run of a program, in this shell so that the trap can end it if this fails: prints
+# start-up and mapping in ms, resident kB, and the program's and the server's processor time
+# as percentages of one core.
+measure() {
+    local name=$1 frame_file=$work/frame start settle_seconds=5
+    # Left alone, the game at level 5 stacks up and starts over at level 1 about 40 s in,
+    # so its span starts as soon as its first drop tick has set the pace.
+    [ "$name" = level5 ] && settle_seconds=1
+    rm -f "$frame_file"
+    start=$(date +%s%N)
+    CRUMLET_FIRST_FRAME_FILE=$frame_file LD_PRELOAD=$shim "${program[$name]}" \
+        >/dev/null 2>"$work/err" &
+    pid=$!
+    local waited=0
+    until [ -s "$frame_file" ]; do
+        if ! kill -0 "$pid" 2>/dev/null || [ "$waited" -ge 5000 ]; then
+            echo "floor_table: ${program[$name]} showed no frame: $(cat "$work/err")" >&2
+            exit 1
+        fi
+        sleep 0.002
+        waited=$((waited + 2))
+    done
+    local frame mapped
+    frame=$(cat "$frame_file")
+    sleep "$(awk -v start="$start" -v now="$(date +%s%N)" -v s="$settle_seconds" 'BEGIN {
+        left = s - (now - start) / 1e9
+        printf "%.3f", (left > 0 ? left : 0)
+    }')"
+    mapped=$(awk -v start="$start" '$1 >= start {print $1; exit}' "$work/maps")
+    [ -n "$mapped" ] || { echo "floor_table: ${program[$name]} mapped no window" >&2; exit 1; }
+    local rss_kb own_before server_before own_after server_after
+    rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+    resident_by_mapping "$pid" "$(readlink "/proc/$pid/exe")" >"$work/$name.smaps"
+    own_before=$(cpu_ns "$pid")
+    server_before=$(cpu_ns "$server")
+    sleep "$cpu_seconds"
+    own_after=$(cpu_ns "$pid")
+    server_after=$(cpu_ns "$server")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+    awk -v frame=$((frame - start)) -v mapped=$((mapped - start)) -v rss="$rss_kb" \
+        -v own=$((own_after - own_before)) -v x=$((server_after - server_before)) \
+        -v s="$cpu_seconds" 'BEGIN {
+        printf "%.2f %.2f %d %.4f %.4f\n", frame / 1e6, mapped / 1e6, rss, 100 * own / 1e9 / s,
+            100 * x / 1e9 / s
+    }'
+}
+
+for round in $(seq "$rounds"); do
+    for name in "${names[@]}"; do
+        measure "$name" >>"$work/$name"
+        read -r frame mapped rss own x < <(tail -n1 "$work/$name")
+        printf 'round %d %-8s first frame %7.2f ms  mapped %7.2f ms  resident %6d kB  processor %.4f %%  X server %.4f %%\n' \
+            "$round" "$name" "$frame" "$mapped" "$rss" "$own" "$x"
+    done
+done
+
+median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+for name in "${names[@]}"; do
+    for column in 1 2 3 4 5; do
+        echo "$name $column $(awk -v c=$column '{print $c}' "$work/$name" | median)"
+    done
+done >"$work/medians"
+
+printf '\n'
+awk -v rounds="$rounds" -v s="$cpu_seconds" '
+    { m[$1, $2] = $3 }
+    function ratio(name, c, base) { return sprintf("%.2f x", m[name, c] / m[base, c]) }
+    END {
+        printf "medians of %d rounds, under Xvfb:\n\n", rounds
+        printf "| | bare window (C) | bare window (C++) | Crumlet-32 |\n|---|---|---|---|\n"
+        printf "| start -> first frame | %.2f ms | %.2f ms | %.2f ms (%s) |\n",
+            m["bare_c", 1], m["bare_cpp", 1], m["game", 1], ratio("game", 1, "bare_c")
+        printf "| window mapped | %.2f ms | %.2f ms | %.2f ms (%s) |\n",
+            m["bare_c", 2], m["bare_cpp", 2], m["game", 2], ratio("game", 2, "bare_c")
+        printf "| resident memory | %.2f MiB | %.2f MiB | %.2f MiB (%s of C, %s of C++) |\n",
+            m["bare_c", 3] / 1024, m["bare_cpp", 3] / 1024, m["game", 3] / 1024,
+            ratio("game", 3, "bare_c"), ratio("game", 3, "bare_cpp")
+        printf "| CPU while a game plays, level 1 (%d s) | %.4f %% | %.4f %% | %.4f %% |\n",
+            s, m["bare_c", 4], m["bare_cpp", 4], m["game", 4]
+        printf "| CPU while a game plays, level 5 (%d s) | | | %.4f %% |\n", s, m["level5", 4]
+        printf "| X server CPU, level 1 | %.4f %% | %.4f %% | %.4f %% |\n",
+            m["bare_c", 5], m["bare_cpp", 5], m["game", 5]
+        printf "| X server CPU, level 5 | | | %.4f %% |\n", m["level5", 5]
+    }' "$work/medians"
+
+printf '\nresident kB by mapping where the three differ, last round (bare C, bare C++, game):\n'
+awk '
+    FNR == 1 { file++ }
+    { kb[$2, file] = $1; names[$2] }
+    END {
+        for (n in names) {
+            c = kb[n, 1] + 0; p = kb[n, 2] + 0; g = kb[n, 3] + 0
+            sum[1] += c; sum[2] += p; sum[3] += g
+            if (c != p || p != g) printf "  %-32s %7d %7d %7d\n", n, c, p, g
+        }
+        printf "  %-32s %7d %7d %7d\n", "(all mappings)", sum[1], sum[2], sum[3]
+    }' "$work/bare_c.smaps" "$work/bare_cpp.smaps" "$work/game.smaps" | sort -k1,1
+
+awk '
+    { m[$1, $2] = $3 }
+    function check(ok, what) { if (!ok) { print "  misses: " what; missed = 1 } }
+    END {
+        printf "\n"
+        check(m["game", 1] <= 1.05 * m["bare_c", 1], "first frame at most 1.05 x the C window")
+        check(m["game", 2] <= 1.05 * m["bare_c", 2], "window mapped at most 1.05 x the C window")
+        check(m["game", 3] <= 1.1 * m["bare_cpp", 3], "resident at most 1.1 x the C++ window")
+        check(m["game", 3] <= 1.2 * m["bare_c", 3], "resident at most 1.2 x the C window")
+        check(m["game", 4] < 0.05, "below 0.05 % of a core at level 1")
+        check(m["level5", 4] < 0.05, "below 0.05 % of a core at level 5")
+        check(m["game", 5] < 0.05 && m["level5", 5] < 0.05, "X server below 0.05 % of a core")
+        if (!missed) print "  every goal met"
+        exit missed
+    }' "$work/medians"
