@@ -6,15 +6,19 @@
 #include <iostream>
 
 #include "app/start_up.h"
+#include "game/game.h"
 #include "game/level_table.h"
-#include "game/score.h"
 #include "platform/application.h"
+#include "platform/sdl/sdl_program.h"
 
 int main() {
     try {
+        TSdlProgram sdl;
+        TApplication application;
+        application.InstallBackend(sdl.Backend());
         SetUpApplication();
         Score = LevelTable.back().ScoreAbove + 1;
-        Application->Run();
+        application.Run();
     } catch (const std::exception& error) {
         std::cerr << "bench_level_five: " << error.what() << '\n';
         return EXIT_FAILURE;
