@@ -13,7 +13,7 @@ CRUMLET_TEST_PACKAGES=(
     "${CRUMLET_BUILD_PACKAGES[@]}"
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
-    xvfb xauth x11-utils xdotool
+    xvfb xauth x11-utils xdotool iproute2 procps
     # A Wayland compositor for the game to meet, and the title bar that desktops give SDL's
     # windows there: without a decorations plugin libdecor draws none and complains on stderr.
     weston libdecor-0-plugin-1-cairo

@@ -5,6 +5,7 @@
 # X server closing its connection (as xkill does) and the X server dying end it at once, with
 # one line on standard error and status 1. Nothing may print an X error dump or hang.
 set -u
+[ -n "${CRUMLET_X_ISOLATED:-}" ] || exec "$(dirname "$0")/../lib/isolated.sh" "$0" "$@"
 usage="usage: game_lifecycle_test.sh GAME SEND_WM_DELETE DESTROY_WINDOW"
 game=${1:?$usage}
 send_wm_delete=${2:?$usage}

@@ -57,41 +57,12 @@ done
 [ -n "$piece_showing" ] || fail "expected the well to show a falling piece within a second, saw: \
 $("$piece_shift" "$background" "$work/before.ppm" "$work/before.ppm" 2>&1)"
 
-# Grabs the well until it differs from before.ppm and holds still, into after.ppm.
-grab_changed_well() {
-    local _
-    for _ in $(seq 20); do
-        sleep 0.05
-        grab_well "$work/after.ppm" || return 1
-        if ! cmp -s "$work/before.ppm" "$work/after.ppm"; then
-            sleep 0.05
-            grab_well "$work/settled.ppm" || return 1
-            cmp -s "$work/after.ppm" "$work/settled.ppm" && return 0
-        fi
-    done
-    return 1
-}
-
-# The drop timer ticks every 800 ms and may move the piece down between the two grabs; then
-# the piece has moved down as well, and the press is tried again.
+# The drop timer ticks every 800 ms and may move the piece down while the key is on its way, so
+# the grabs go on until the piece stands one column to the left, whatever rows it fell.
 if [ -n "$piece_showing" ]; then
-    moves=()
-    for _ in 1 2 3; do
-        grab_well "$work/before.ppm"
-        xdotool key --window "$window" Left
-        if ! grab_changed_well; then
-            moves+=("nothing within a second")
-            break
-        fi
-        move=$("$piece_shift" "$background" "$work/before.ppm" "$work/after.ppm" 2>&1)
-        moves+=("$move")
-        [[ $move =~ ^moved\ -?[0-9]+\ [1-9][0-9]*$ ]] || break
-    done
-    [ "${moves[-1]}" = "moved -16 0" ] ||
-        fail "expected Left to move the piece's pixels 16 left (\"moved -16 0\"), saw: $(
-            IFS=';'
-            echo "${moves[*]}"
-        )"
+    grab_well "$work/before.ppm"
+    xdotool key --window "$window" Left
+    expect_moved_left grab_well "$piece_shift" "$background" "$work/before.ppm" "$work/after.ppm"
 fi
 
 # Steer, drop, click the well and let the timer drop pieces for a while.

@@ -4,6 +4,7 @@
 # library's own. SDL's offscreen driver is used only when asked for by name. Then a server that
 # dies while the game starts, at a few moments: one line, status 1, no hang.
 set -u
+[ -n "${CRUMLET_X_ISOLATED:-}" ] || exec "$(dirname "$0")/../lib/isolated.sh" "$0" "$@"
 game=${1:?usage: start_messages_test.sh GAME}
 
 here=$(dirname "$0")
@@ -81,7 +82,9 @@ for delay in 0 0.05 0.1 0.2 0.3; do
         sleep 0.02
     done
     if kill -0 "$pid" 2>/dev/null; then
-        fail "server killed ${delay} s into start-up: the game still runs 2 s later"
+        fail "server killed ${delay} s into start-up: the game still runs 2 s later; its sockets:
+$(ss -xp 2>&1 | grep "pid=$pid," || echo none)
+the X servers now running: $(pgrep -a Xvfb | tr '\n' ';')"
         kill -9 "$pid"
     fi
     wait "$pid" || status=$?

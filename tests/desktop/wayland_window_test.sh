@@ -81,57 +81,33 @@ $scale, saw: $match; the game's errors: $(cat "$work/err")"
 # The well, PBWell, in weston's X window at scale 1.
 grab_well() { "$grab_window" "$compositor" $((left + 155)) $((top + 8)) 190 320 "$1"; }
 
-# Grabs the well until it differs from before.ppm and holds still, into after.ppm; fails after
-# a second and a half.
-grab_changed_well() {
-    local _
-    for _ in $(seq 30); do
-        grab_well "$work/after.ppm" || return 1
-        if ! cmp -s "$work/before.ppm" "$work/after.ppm"; then
-            sleep 0.02
-            grab_well "$work/settled.ppm" || return 1
-            cmp -s "$work/after.ppm" "$work/settled.ppm" && return 0
-        fi
-        sleep 0.05
-    done
-    return 1
-}
-
-# The drop timer may move the piece down between two grabs; then the press is tried again.
+# The drop timer may move the piece down while the key is on its way; only the column counts.
 check_left_key() {
-    local _ move=
     xdotool windowfocus --sync "$compositor"
-    for _ in 1 2 3; do
-        grab_well "$work/before.ppm"
-        xdotool key --clearmodifiers Left
-        grab_changed_well || break
-        move=$("$piece_shift" "$background" "$work/before.ppm" "$work/after.ppm" 2>&1)
-        [ "$move" = "moved -16 0" ] && return
-        [[ $move =~ ^moved\ -?[0-9]+\ [1-9][0-9]*$ ]] || break
-    done
-    fail "expected the Left key to move the piece's pixels 16 left, saw: ${move:-nothing}"
+    grab_well "$work/before.ppm"
+    xdotool key --clearmodifiers Left
+    expect_moved_left grab_well "$piece_shift" "$background" "$work/before.ppm" "$work/after.ppm"
 }
 
-# A click drops the piece a row, as the drop timer does every 800 ms: the click comes right after
-# a tick of the timer, so a drop within 400 ms of that tick is the click's. The pointer leaves
-# the well at once, as weston draws it into the picture.
+# A click drops the piece a row, as the drop timer does every 800 ms. Six clicks far enough apart
+# never make a double click; within four seconds the timer alone drops the piece five rows at
+# most, so a fall of six rows or more is the clicks'. The pointer then leaves the well, as weston
+# draws it into the picture.
 check_click() {
-    local _ tick move=
-    for _ in 1 2 3; do
-        grab_well "$work/before.ppm"
-        grab_changed_well || break
-        tick=$(date +%s%N)
-        cp "$work/after.ppm" "$work/before.ppm"
-        xdotool mousemove --window "$compositor" $((left + 250)) $((top + 100)) click 1 \
-            mousemove --window "$compositor" $((output_width / 2)) 4
-        while [ $((($(date +%s%N) - tick) / 1000000)) -lt 400 ]; do
-            grab_well "$work/after.ppm" || break
-            move=$("$piece_shift" "$background" "$work/before.ppm" "$work/after.ppm" 2>&1)
-            [ "$move" = "moved 0 16" ] && return
-            sleep 0.02
-        done
+    local x move= clicks=()
+    for x in 200 220 240 260 280 300; do
+        clicks+=(mousemove --window "$compositor" $((left + x)) $((top + 100)) click 1)
     done
-    fail "expected a click on the well to drop the piece 16 pixels within 400 ms, saw: ${move:-nothing}"
+    grab_well "$work/before.ppm"
+    local deadline=$((SECONDS + 4))
+    xdotool "${clicks[@]}" mousemove --window "$compositor" $((output_width / 2)) 4
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.05
+        grab_well "$work/after.ppm" || continue
+        move=$("$piece_shift" "$background" "$work/before.ppm" "$work/after.ppm" 2>&1)
+        [[ $move =~ ^moved\ 0\ ([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -ge 96 ] && return
+    done
+    fail "expected six clicks on the well to drop the piece six rows or more within 4 s, saw: ${move:-nothing}"
 }
 
 # The close box sits at the right end of the title bar that the decorations draw above the

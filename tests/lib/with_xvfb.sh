@@ -2,6 +2,7 @@
 # with_xvfb.sh [-s "SERVER ARGUMENTS"] COMMAND [ARGUMENTS...]: runs the command with DISPLAY set
 # to a bare X server of its own, which ends with it; exits with the command's status.
 set -u
+[ -n "${CRUMLET_X_ISOLATED:-}" ] || exec "$(dirname "$0")/isolated.sh" "$0" "$@"
 server=()
 if [ "${1:-}" = -s ]; then
     read -ra server <<<"$2"

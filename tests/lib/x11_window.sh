@@ -52,3 +52,17 @@ x11_close() {
     [ "$status" -eq 0 ] ||
         fail "expected exit status 0 after the window closed, saw $status: $(cat "$work/err")"
 }
+
+# expect_moved_left GRAB PIECE_SHIFT BACKGROUND BEFORE AFTER: grabs the well with the function
+# GRAB into AFTER until the falling piece stands one column left of where it was in BEFORE, at
+# whatever row the drop timer has taken it to; fails when it does not within five seconds.
+expect_moved_left() {
+    local grab=$1 piece_shift=$2 background=$3 before=$4 after=$5 move= deadline=$((SECONDS + 5))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.05
+        "$grab" "$after" || continue
+        move=$("$piece_shift" "$background" "$before" "$after" 2>&1)
+        [[ $move == "moved -16 "* ]] && return 0
+    done
+    fail "expected the Left key to move the piece's pixels 16 left within 5 s, saw: ${move:-nothing}"
+}

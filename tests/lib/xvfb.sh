@@ -1,6 +1,7 @@
 # Starts a bare X server on a display of its own. Xvfb picks the number with -displayfd, taking
 # the first free one with a lock that no other server can also take, so tests that start servers
-# at the same time, here or in other builds on the machine, never share one.
+# at the same time, here or in other builds on the machine, never share one; and the tests run
+# in namespaces of their own (isolated.sh), where no other test's programs can reach them.
 # Sourced; with `set -u`.
 
 xvfb_pid=

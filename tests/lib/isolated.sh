@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# isolated.sh COMMAND [ARGUMENTS...]: runs the command in network and mount namespaces of its
+# own, with an empty /tmp/.X11-unix of its own. X servers listen on abstract sockets, which
+# belong to a network namespace, and on files in that folder, so the servers a test starts
+# there can be reached by its own programs only, whatever display numbers other tests' servers
+# pick, take or give up at the same moment. Without namespaces (a user who may not make them)
+# the command runs as it is.
+set -u
+[ $# -gt 0 ] || { echo "usage: isolated.sh COMMAND [ARGUMENTS...]"; exit 2; }
+export CRUMLET_X_ISOLATED=1
+# The loopback device comes up too, so that a display on localhost is refused as it would be.
+private_x_folder='mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && ip link set lo up &&
+    exec "$@"'
+mkdir -p /tmp/.X11-unix 2>/dev/null
+for namespaces in "--net --mount" "--user --map-root-user --net --mount"; do
+    # shellcheck disable=SC2086
+    if unshare $namespaces --propagation private bash -c "$private_x_folder" isolated true \
+        2>/dev/null; then
+        # shellcheck disable=SC2086
+        exec unshare $namespaces --propagation private bash -c "$private_x_folder" isolated "$@"
+    fi
+done
+exec "$@"
