@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/application.h"
+#include "platform/sdl/sdl_program.h"
 #include "start_up.h"
 
 namespace {
@@ -36,8 +37,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        // Made here and ended here, before the program's static objects are torn down.
+        // Made here and ended here, before the program's static objects are torn down; the
+        // backend first, so that it outlives the application's windows.
+        TSdlProgram sdl;
         TApplication application;
+        application.InstallBackend(sdl.Backend());
         SetUpApplication();
         application.Run();
     } catch (const std::exception& error) {

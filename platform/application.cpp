@@ -4,7 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "sdl/sdl_backend.h"
+#include "graphics/services.h"
 #include "timer.h"
 
 namespace {
@@ -38,16 +38,14 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     TBackend& backend = Backend();
-    bool hasIcon = true;
-    try {
-        FindResource(IconName, TResourceKind::Icon);
-    } catch (const EResourceError&) {
-        hasIcon = false;
-    }
     // A missing icon is allowed; an icon that is there but broken is an error.
-    if (hasIcon) {
-        backend.SetApplicationIcon(LoadIconImage(IconName, IconSize));
+    std::span<const std::byte> icon;
+    try {
+        icon = FindResource(IconName, TResourceKind::Icon);
+    } catch (const EResourceError&) {
+        return;
     }
+    backend.SetApplicationIcon(PictureDecoder().DecodeIcon(IconName, icon, IconSize));
 }
 
 void TApplication::SetTitle(std::string title) {
@@ -56,14 +54,13 @@ void TApplication::SetTitle(std::string title) {
 }
 
 void TApplication::InstallBackend(TBackend& backend) {
-    ownBackend_.reset();
     backend_ = &backend;
 }
 
 TBackend& TApplication::Backend() {
     if (backend_ == nullptr) {
-        ownBackend_ = std::make_unique<TSdlBackend>();
-        backend_ = ownBackend_.get();
+        throw std::logic_error("no backend is installed: main installs one before it starts the "
+                               "application, a test through its headless session");
     }
     return *backend_;
 }
@@ -157,7 +154,6 @@ void TApplication::Shutdown() {
     timers_.Clear();
     title_.clear();
     backend_ = nullptr;
-    ownBackend_.reset();
 }
 
 void TApplication::Dispatch(const TBackendEvent& event) {

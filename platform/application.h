@@ -10,7 +10,7 @@
 #include "backend.h"
 #include "description/read_description.h"
 #include "form.h"
-#include "graphics/resources.h"
+#include "resources/resources.h"
 #include "timer.h"
 
 // The program's one application: it owns the forms, runs the message loop and holds the
@@ -66,7 +66,8 @@ public:
     // Frees every form, last made first, raising OnDestroy on each, and lets the backend go.
     void Shutdown();
 
-    // A backend the caller keeps alive until Shutdown; replaces the real one.
+    // The window system, kept alive by the caller until Shutdown: main installs the SDL one, a
+    // test the headless one. Backend() throws std::logic_error while none is installed.
     void InstallBackend(TBackend& backend);
     TBackend& Backend();
     std::uint64_t Milliseconds() { return Backend().Milliseconds(); }
@@ -88,7 +89,6 @@ private:
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     TTimerSchedule timers_;
-    std::unique_ptr<TBackend> ownBackend_;
     TBackend* backend_ = nullptr;
 };
 

@@ -9,10 +9,13 @@
 #include "game/game.h"
 #include "game/level_table.h"
 #include "platform/application.h"
+#include "platform/sdl/sdl_program.h"
 
 int main() {
     try {
+        TSdlProgram sdl;
         TApplication application;
+        application.InstallBackend(sdl.Backend());
         SetUpApplication();
         Score = LevelTable.back().ScoreAbove + 1;
         application.Run();

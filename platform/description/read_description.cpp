@@ -15,7 +15,7 @@
 #include "../graphics/canvas.h"
 #include "../graphics/font_choice.h"
 #include "../graphics/graphics.h"
-#include "../graphics/resources.h"
+#include "../resources/resources.h"
 #include "../timer.h"
 #include "parser.h"
 

@@ -1,7 +1,7 @@
 #include "bitmap.h"
 
-#include "bitmap_decoder.h"
-#include "resources.h"
+#include "../resources/resources.h"
+#include "services.h"
 
 TBitmap::TBitmap() : canvas_(pixels_) {}
 
@@ -16,6 +16,6 @@ void TBitmap::SetHeight(int height) {
 }
 
 void TBitmap::LoadFromResourceName(THInstance, std::string_view name) {
-    pixels_ = DecodeBitmap(name, FindResource(name, TResourceKind::Bitmap));
+    pixels_ = PictureDecoder().DecodeBitmap(name, FindResource(name, TResourceKind::Bitmap));
     canvas_.SetClipRect(pixels_.Bounds());
 }

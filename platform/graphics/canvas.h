@@ -9,6 +9,7 @@
 
 class TBitmap;
 class TCanvas;
+struct TTextLine;
 
 struct TBrush {
     TColor Color = clWhite;
@@ -83,8 +84,8 @@ private:
     // The part of a canvas rectangle that drawing may touch, in target pixels.
     TRect Visible(const TRect& canvasRect) const;
     void Damaged(const TRect& targetRect);
-    // One line of text with its top-left at a canvas point, clipped to a target rectangle.
-    void DrawTextLine(TPoint topLeft, const std::string& text, const TRect& clip);
+    // One drawn line of text with its top-left at a canvas point, clipped to a target rectangle.
+    void DrawTextLine(const TTextLine& line, TPoint topLeft, const TRect& clip);
 
     TPixelBuffer& target_;
     TPoint origin_;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "resources.h"
+#include "../resources/resources.h"
 
 namespace {
 

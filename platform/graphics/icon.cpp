@@ -1,8 +1,8 @@
 #include "icon.h"
 
-#include "icon_decoder.h"
-#include "resources.h"
+#include "../resources/resources.h"
+#include "services.h"
 
 TIconImage LoadIconImage(std::string_view name, int size) {
-    return DecodeIcon(name, FindResource(name, TResourceKind::Icon), size);
+    return PictureDecoder().DecodeIcon(name, FindResource(name, TResourceKind::Icon), size);
 }

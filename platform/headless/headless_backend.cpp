@@ -3,8 +3,9 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 
-#include "../display_scale.h"
+#include "../scale/display_scale.h"
 
 namespace {
 
@@ -33,9 +34,23 @@ THeadlessWindow::THeadlessWindow(const TWindowRequest& request, int scale)
 
 void THeadlessWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) {
     for (const TRect& rect : changed) {
-        presented_.push_back(rect);
+        if (presented_.size() < MaxPresentedRecord) {
+            presented_.push_back(rect);
+        } else {
+            presentedOverflowed_ = true;
+        }
         ScalePixels(framebuffer, rect, scale_, image_);
     }
+}
+
+std::vector<TRect> THeadlessWindow::TakePresented() {
+    std::vector<TRect> taken = std::exchange(presented_, {});
+    if (std::exchange(presentedOverflowed_, false)) {
+        throw std::logic_error("more than " + std::to_string(MaxPresentedRecord) +
+                               " rectangles were presented since they were last taken, so the "
+                               "record is incomplete: take them more often");
+    }
+    return taken;
 }
 
 void THeadlessBackend::SetDisplayScale(int scale) {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "../backend.h"
 
-// A window that exists only as a record: what it was opened with, its caption, how often and
-// where it was presented to, and the image it shows: the form's pixels at the display's scale.
+// A window that exists only as a record: what it was opened with, its caption, where it was
+// presented to since a test last asked, and the image it shows: the form's pixels at the
+// display's scale.
 class THeadlessWindow : public TNativeWindow {
 public:
     THeadlessWindow(const TWindowRequest& request, int scale);
@@ -15,8 +17,12 @@ public:
     const TWindowRequest& Request() const { return request_; }
     const std::string& Caption() const { return caption_; }
     int Scale() const { return scale_; }
-    // Every rectangle presented so far, in form pixels, in order.
-    const std::vector<TRect>& Presented() const { return presented_; }
+    // The rectangles presented since the last call, in form pixels, in order. Handing them over
+    // forgets them. A session that never asks keeps at most MaxPresentedRecord of them, so a long
+    // one does not grow without end; asking after more than that throws std::logic_error (and
+    // starts a new record), as the record would be incomplete.
+    std::vector<TRect> TakePresented();
+    static constexpr std::size_t MaxPresentedRecord = 4096;
     // What the window shows, Scale times the form's size.
     const TPixelBuffer& Image() const { return image_; }
 
@@ -28,6 +34,7 @@ private:
     std::string caption_;
     int scale_;
     std::vector<TRect> presented_;
+    bool presentedOverflowed_ = false;
     TPixelBuffer image_;
 };
 

@@ -2,10 +2,11 @@
 
 #include <stdexcept>
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "../sdl/sdl_png.h"
+#include "../sdl/sdl_services.h"
 
 THeadlessSession::THeadlessSession() {
+    InstallSdlServices();
     application_.InstallBackend(backend_);
 }
 
@@ -73,21 +74,11 @@ const THeadlessWindow& THeadlessSession::MainWindow() const {
 }
 
 void THeadlessSession::SavePng(const std::string& path) const {
-    const TPixelBuffer& pixels = Framebuffer();
-    if (pixels.Bounds().IsEmpty()) {
-        throw std::runtime_error("cannot write " + path + ": the main form has no pixels");
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(pixels.Row(0)), pixels.Width(), pixels.Height(), 32,
-        pixels.Width() * 4, SDL_PIXELFORMAT_RGB888);
-    if (surface == nullptr) {
-        throw std::runtime_error("cannot wrap the framebuffer for " + path + ": " + SDL_GetError());
-    }
-    const int result = IMG_SavePNG(surface, path.c_str());
-    SDL_FreeSurface(surface);
-    if (result != 0) {
-        throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
-    }
+    WritePng(Framebuffer(), path);
+}
+
+std::vector<TRect> THeadlessSession::TakePresented() {
+    return dynamic_cast<THeadlessWindow&>(*Target()).TakePresented();
 }
 
 TForm& THeadlessSession::MainForm() const {

@@ -40,7 +40,8 @@ public:
     void DoubleClick(int x, int y);
     // The window manager's close, as from the close box.
     void CloseMainWindow();
-    // The window system lost these pixels (form coordinates) and wants them painted again.
+    // The window system lost these pixels (form coordinates) and wants them shown again: the
+    // form presents what its framebuffer holds.
     void Expose(const TRect& area);
 
     // Whether the loop still runs: false once the main form was closed.
@@ -50,6 +51,8 @@ public:
     TColor Pixel(int x, int y) const { return Framebuffer().Pixel(x, y); }
     // The main window's record: its caption, its size, what was presented.
     const THeadlessWindow& MainWindow() const;
+    // The main window's presented rectangles since the last call (THeadlessWindow::TakePresented).
+    std::vector<TRect> TakePresented();
     // Writes the framebuffer as a PNG file, for a person to look at. Throws std::runtime_error
     // if it cannot.
     void SavePng(const std::string& path) const;

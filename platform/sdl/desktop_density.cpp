@@ -7,7 +7,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xresource.h>
 
-#include "../display_scale.h"
+#include "../scale/display_scale.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "../display_scale.h"
+#include "../scale/display_scale.h"
 #include "sdl_key_table.h"
 #include "sdl_window.h"
 #include "x11_errors.h"
@@ -341,7 +341,8 @@ std::optional<TBackendEvent> TSdlBackend::Translate(const SDL_Event& event) {
             return TCloseEvent{WindowOf(event.window.windowID)};
         }
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            // SDL does not say which part was uncovered, so all of it is painted again.
+            // SDL does not say which part was uncovered, so the whole window is presented again
+            // from the pixels the form still holds.
             return TExposeEvent{WindowOf(event.window.windowID), TRect{0, 0, INT_MAX, INT_MAX}};
         }
         return std::nullopt;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../display_scale.h"
+#include "../scale/display_scale.h"
 #include "desktop_density.h"
 #include "x11_dialog_frame.h"
 

@@ -52,7 +52,7 @@ TEST_F(TimingTest, ATickDueBeforeTheWindowIsShownIsHandledOnlyAfterTheFirstPaint
 
     Session.Start();
     EXPECT_EQ(FormCrumlet->CurrRow, 2);
-    const std::vector<TRect>& presented = Session.MainWindow().Presented();
+    const std::vector<TRect> presented = Session.TakePresented();
     ASSERT_FALSE(presented.empty());
     EXPECT_EQ(presented.front(), TRect::FromSize(0, 0, 353, 412));
     EXPECT_TRUE(ScreenShowsModel(Session));

@@ -16,8 +16,8 @@
 
 #include "app/form_crumlet.h"
 #include "app/start_up.h"
-#include "platform/display_scale.h"
 #include "platform/headless/headless_session.h"
+#include "platform/scale/display_scale.h"
 #include "platform/virtual_keys.h"
 #include "rgb_image.h"
 

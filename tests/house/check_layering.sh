@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The layers only point one way: app -> display -> platform, app -> game, display -> game.
-# SDL stays inside platform/, and the rules in game/ use nothing but the standard library.
+# SDL stays inside platform/sdl/, the framework's core sees the backends only through its
+# interfaces, and the rules in game/ use nothing but the standard library. Given the build
+# folder, it also checks that the core is compiled without SDL's include path.
 set -u
-root=${1:?usage: check_layering.sh SOURCE_DIR}
+root=${1:?usage: check_layering.sh SOURCE_DIR [BUILD_DIR]}
+build=${2:-}
 cd "$root" || exit 2
 status=0
 
@@ -15,14 +18,74 @@ sources_in() {
     [ -d "$1" ] && find "$1" -type f \( -name '*.cpp' -o -name '*.h' \) | sort
 }
 
-# Tools and benchmarks are not part of the game; a benchmark may compare against a bare SDL program.
-for dir in app display game tests; do
-    while IFS= read -r file; do
-        if grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' "$file" >/dev/null; then
-            complain "$file includes SDL, which only platform/ may do"
+# The framework's core: everything in platform/ but the backends and what only they use.
+core_sources() {
+    find platform -type f \( -name '*.cpp' -o -name '*.h' \) \
+        -not -path 'platform/sdl/*' -not -path 'platform/headless/*' -not -path 'platform/scale/*' |
+        sort
+}
+
+# A benchmark may compare the game against a bare SDL program; nothing else outside the border.
+while IFS= read -r file; do
+    if grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' "$file" >/dev/null; then
+        complain "$file includes SDL, which only platform/sdl/ may do"
+    fi
+done < <(find app display game tests tools platform -type f \( -name '*.cpp' -o -name '*.h' \) \
+    -not -path 'platform/sdl/*' | sort)
+
+while IFS= read -r file; do
+    if grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*/)?(sdl|headless|scale)/' \
+        "$file" >/dev/null; then
+        complain "$file: the framework's core includes a backend's room; it knows only the interfaces"
+    fi
+done < <(core_sources)
+
+# Every core source must be compiled, and none with a folder that holds SDL's headers on its
+# include path. A backend's source that has it shows that the flags are read as they should be.
+if [ -n "$build" ]; then
+    commands="$build/compile_commands.json"
+    if [ ! -f "$commands" ]; then
+        complain "$commands is missing: configure with CMAKE_EXPORT_COMPILE_COMMANDS=ON"
+    else
+        compiled=$(awk '
+            /^[[:space:]]*"command":/ { command = $0 }
+            /^[[:space:]]*"file":/ {
+                file = $0
+                sub(/^[[:space:]]*"file":[[:space:]]*"/, "", file)
+                sub(/",?[[:space:]]*$/, "", file)
+                print file "\t" command
+            }' "$commands")
+        includes_sdl() {
+            local word previous="" dir
+            for word in $1; do
+                dir=""
+                case "$word" in
+                    -I?*) dir=${word#-I} ;;
+                    -isystem?*) dir=${word#-isystem} ;;
+                    *) [ "$previous" = -I ] || [ "$previous" = -isystem ] && dir=$word ;;
+                esac
+                previous=$word
+                dir=${dir%\\\"}
+                dir=${dir#\\\"}
+                [ -n "$dir" ] && [ -f "$dir/SDL.h" ] && return 0
+            done
+            return 1
+        }
+        while IFS= read -r file; do
+            [ "${file%.cpp}" != "$file" ] || continue
+            line=$(grep -F -m 1 "$PWD/$file"$'\t' <<<"$compiled")
+            if [ -z "$line" ]; then
+                complain "$file is not in $commands: the core's sources are not all built"
+            elif includes_sdl "${line#*$'\t'}"; then
+                complain "$file is compiled with SDL's include path; the core must not need SDL"
+            fi
+        done < <(core_sources)
+        line=$(grep -F -m 1 "$PWD/platform/sdl/sdl_text.cpp"$'\t' <<<"$compiled")
+        if [ -z "$line" ] || ! includes_sdl "${line#*$'\t'}"; then
+            complain "platform/sdl/sdl_text.cpp is not compiled with SDL's include path in $commands"
         fi
-    done < <(sources_in "$dir")
-done
+    fi
+fi
 
 while IFS= read -r file; do
     while IFS= read -r line; do
@@ -51,5 +114,5 @@ check_no_include platform 'game|display|app' "platform/ must not depend on the g
 check_no_include display 'app' "display/ must not depend on app/"
 check_no_include game 'platform|display|app' "game/ must not depend on other layers"
 
-[ $status -eq 0 ] && echo "layering: all includes point the right way"
+[ $status -eq 0 ] && echo "layering: all includes point the right way${build:+, and the core compiles without SDL}"
 exit $status

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "icon_blocks.h"
-#include "icon_png.h"
+#include "platform/sdl/sdl_png.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         ++checked;
         TIconImage image;
         try {
-            image = LoadIconPng(path.string());
+            image = ReadPng(path.string());
         } catch (const std::exception& error) {
             std::cout << error.what() << '\n';
             ++faults;

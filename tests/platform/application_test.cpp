@@ -213,4 +213,12 @@ TEST(ApplicationWithoutForms, RefusesToShowNothing) {
     EXPECT_THROW(session.KeyDown(VK_SPACE), std::logic_error);
 }
 
+// The framework never picks a window system itself: a program that installed none hears so
+// instead of getting a real window behind its back.
+TEST(ApplicationWithoutABackend, SaysSoInsteadOfOpeningARealWindow) {
+    TApplication application;
+    EXPECT_THROW(application.Backend(), std::logic_error);
+    EXPECT_THROW(application.Initialize(), std::logic_error);
+}
+
 } // namespace

@@ -9,8 +9,8 @@
 
 #include "headless_fixture.h"
 #include "platform/controls.h"
-#include "platform/display_scale.h"
 #include "platform/form_bindings.h"
+#include "platform/scale/display_scale.h"
 
 namespace {
 
@@ -102,13 +102,13 @@ TEST_P(EachScale, EveryFormPixelBecomesABlockOfTheScale) {
     ExpectBlocks(scale);
 
     // A repaint of the box alone reaches the image in its place, and only the box is sent.
-    const std::size_t presentedBefore = Session.MainWindow().Presented().size();
+    Session.TakePresented();
     Form->Shade = 200;
     Form->Box->Repaint();
-    const std::vector<TRect>& presented = Session.MainWindow().Presented();
-    ASSERT_GT(presented.size(), presentedBefore);
-    for (std::size_t i = presentedBefore; i < presented.size(); ++i) {
-        EXPECT_EQ(presented[i].Intersect(Form->Box->BoundsRect()), presented[i]);
+    const std::vector<TRect> presented = Session.TakePresented();
+    ASSERT_FALSE(presented.empty());
+    for (const TRect& rect : presented) {
+        EXPECT_EQ(rect.Intersect(Form->Box->BoundsRect()), rect);
     }
     ASSERT_EQ(Session.Pixel(5, 5).B, 200);
     ExpectBlocks(scale);

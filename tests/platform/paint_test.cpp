@@ -1,4 +1,6 @@
 #include <functional>
+#include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -156,8 +158,9 @@ TEST_F(PaintTest, TheFirstShowAfterHiddenDrawingPaintsTheWholeWindowAfresh) {
     }
     EXPECT_GT(Inked(NoteBox), 0) << "the caption set while hidden was not painted";
     EXPECT_EQ(Form->Paints, 1);
-    ASSERT_EQ(Session.MainWindow().Presented().size(), 1u);
-    EXPECT_EQ(Session.MainWindow().Presented().front(), Form->ClientRect());
+    const std::vector<TRect> presented = Session.TakePresented();
+    ASSERT_EQ(presented.size(), 1u);
+    EXPECT_EQ(presented.front(), Form->ClientRect());
 }
 
 TEST_F(PaintTest, TheFirstShowPaintsEveryControlInCreationOrderClippedToItself) {
@@ -171,8 +174,9 @@ TEST_F(PaintTest, TheFirstShowPaintsEveryControlInCreationOrderClippedToItself) 
     EXPECT_EQ(Session.Pixel(10, 10), Green);
     EXPECT_EQ(Session.Pixel(29, 29), Green);
     EXPECT_EQ(Session.Pixel(27, 12), Blue) << "a later control lies over an earlier one";
-    ASSERT_FALSE(Session.MainWindow().Presented().empty());
-    EXPECT_EQ(Session.MainWindow().Presented().front(), Form->ClientRect());
+    const std::vector<TRect> presented = Session.TakePresented();
+    ASSERT_FALSE(presented.empty());
+    EXPECT_EQ(presented.front(), Form->ClientRect());
 }
 
 TEST_F(PaintTest, RepaintPaintsBackgroundControlsBeneathAndTheBoxBeforeItReturns) {
@@ -183,7 +187,7 @@ TEST_F(PaintTest, RepaintPaintsBackgroundControlsBeneathAndTheBoxBeforeItReturns
         Scribble(27, 12);
         Form->Box->Canvas().Brush.Color = clWhite;
         Form->Box->Canvas().FillRect(TRect{0, 0, 20, 20});
-        const std::size_t presented = Session.MainWindow().Presented().size();
+        Session.TakePresented();
 
         Form->Box->Repaint();
 
@@ -192,8 +196,8 @@ TEST_F(PaintTest, RepaintPaintsBackgroundControlsBeneathAndTheBoxBeforeItReturns
         EXPECT_EQ(Form->Framebuffer().Pixel(10, 10), Green);
         EXPECT_EQ(Form->Framebuffer().Pixel(27, 12), Blue);
         EXPECT_EQ(Form->Framebuffer().Pixel(5, 5), clWhite) << "painted beyond the box";
-        const auto& rects = Session.MainWindow().Presented();
-        ASSERT_GT(rects.size(), presented) << "the repaint did not reach the screen";
+        const std::vector<TRect> rects = Session.TakePresented();
+        ASSERT_FALSE(rects.empty()) << "the repaint did not reach the screen";
         EXPECT_EQ(rects.back(), Form->Box->BoundsRect());
     };
     Session.KeyDown(VK_SPACE);
@@ -232,13 +236,13 @@ TEST_F(PaintTest, DrawingFromAHandlerIsClippedAndOnlyItsRectangleIsPresented) {
         Form->Box->Canvas().Brush.Color = Yellow;
         Form->Box->Canvas().FillRect(TRect{-5, -5, 4, 4});
     };
-    const std::size_t presented = Session.MainWindow().Presented().size();
+    Session.TakePresented();
     Session.KeyDown(VK_SPACE);
     EXPECT_EQ(Session.Pixel(10, 10), Yellow);
     EXPECT_EQ(Session.Pixel(13, 13), Yellow);
     EXPECT_EQ(Session.Pixel(9, 9), Red);
-    const auto& rects = Session.MainWindow().Presented();
-    ASSERT_EQ(rects.size(), presented + 1);
+    const std::vector<TRect> rects = Session.TakePresented();
+    ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(rects.back(), (TRect{10, 10, 14, 14}));
 }
 
@@ -258,23 +262,41 @@ TEST_F(PaintTest, AnExposePresentsTheStoredPixelsAndRunsNoPaintHandler) {
     Scribble(12, 12);
     Scribble(70, 30);
     const THeadlessWindow& window = Session.MainWindow();
-    const std::size_t presented = window.Presented().size();
+    Session.TakePresented();
     Session.Expose(TRect{60, 20, 80, 40});
     EXPECT_EQ(Form->Paints, 1) << "an expose ran the paint handler";
     EXPECT_EQ(Session.Pixel(70, 30), clWhite) << "an expose painted over the stored pixels";
-    ASSERT_EQ(window.Presented().size(), presented + 1);
-    EXPECT_EQ(window.Presented().back(), (TRect{60, 20, 80, 40}));
+    const std::vector<TRect> presented = Session.TakePresented();
+    ASSERT_EQ(presented.size(), 1u);
+    EXPECT_EQ(presented.back(), (TRect{60, 20, 80, 40}));
     EXPECT_EQ(window.Image().Pixel(70, 30), clWhite);
     EXPECT_EQ(window.Image().Pixel(12, 12), Green) << "presented beyond what was exposed";
 
     Session.Expose(TRect{0, 0, 1000, 1000});
     EXPECT_EQ(Form->Paints, 1);
-    EXPECT_EQ(window.Presented().back(), Form->ClientRect());
+    const std::vector<TRect> whole = Session.TakePresented();
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(whole.back(), Form->ClientRect());
     for (int y = 0; y < Form->ClientHeight(); ++y) {
         for (int x = 0; x < Form->ClientWidth(); ++x) {
             ASSERT_EQ(window.Image().Pixel(x, y), Session.Pixel(x, y)) << "at " << x << ", " << y;
         }
     }
+}
+
+TEST(HeadlessWindow, KeepsABoundedRecordOfWhatWasPresentedUntilItIsTaken) {
+    THeadlessWindow window(TWindowRequest{"record", 8, 8}, 1);
+    const TPixelBuffer framebuffer(8, 8);
+    const std::vector<TRect> many(THeadlessWindow::MaxPresentedRecord, TRect{1, 2, 3, 4});
+    window.Present(framebuffer, many);
+    EXPECT_EQ(window.TakePresented(), many);
+    EXPECT_TRUE(window.TakePresented().empty()) << "taking the record did not forget it";
+
+    window.Present(framebuffer, many);
+    window.Present(framebuffer, std::vector<TRect>{TRect{0, 0, 8, 8}});
+    EXPECT_THROW(window.TakePresented(), std::logic_error) << "an incomplete record was handed on";
+    window.Present(framebuffer, std::vector<TRect>{TRect{0, 0, 8, 8}});
+    EXPECT_EQ(window.TakePresented(), (std::vector<TRect>{TRect{0, 0, 8, 8}}));
 }
 
 TEST_F(PaintTest, AnExposeOfALostFramebufferPaintsTheWholeWindowAfresh) {
@@ -285,7 +307,9 @@ TEST_F(PaintTest, AnExposeOfALostFramebufferPaintsTheWholeWindowAfresh) {
     ASSERT_EQ(Form->Framebuffer().Bounds(), Form->ClientRect());
     EXPECT_EQ(Session.Pixel(12, 12), Green);
     EXPECT_EQ(Session.Pixel(70, 30), clBtnFace);
-    EXPECT_EQ(Session.MainWindow().Presented().back(), Form->ClientRect());
+    const std::vector<TRect> presented = Session.TakePresented();
+    ASSERT_FALSE(presented.empty());
+    EXPECT_EQ(presented.back(), Form->ClientRect());
 }
 
 } // namespace

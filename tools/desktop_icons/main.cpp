@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "icon_png.h"
+#include "platform/graphics/icon.h"
+#include "platform/sdl/sdl_png.h"
+#include "platform/sdl/sdl_services.h"
 
 namespace {
 
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
     }
     try {
         const int size = WholeNumber(argv[1], "the icon size");
-        SaveIconPng(LoadIconImage("MAINICON", size), argv[2]);
+        InstallSdlServices();
+        WritePng(LoadIconImage("MAINICON", size), argv[2]);
     } catch (const std::exception& error) {
         std::cerr << "crumlet_desktop_icons: " << error.what() << '\n';
         return 1;

@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/form_bindings.h"
+#include "platform/sdl/sdl_program.h"
 #include "platform/timer.h"
 
 class TIdleForm : public TForm {
@@ -51,7 +52,9 @@ TIdleForm* IdleForm = nullptr;
 
 int main() {
     try {
+        TSdlProgram sdl;
         TApplication application;
+        application.InstallBackend(sdl.Backend());
         Application->Initialize();
         Application->SetTitle("Crumlet idle");
         Application->CreateForm(IdleForm, "TIDLEFORM", IdleDescription);

@@ -2,7 +2,7 @@
 
 #include "fixtures/windows_images.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/graphics/resources.h"
+#include "platform/resources/resources.h"
 
 TEST(TBitmap, SetToSixteenBySixteenIsBlank) {
     TBitmap bitmap;

@@ -2,7 +2,7 @@
 
 #include "fixtures/windows_images.h"
 #include "platform/graphics/icon.h"
-#include "platform/graphics/resources.h"
+#include "platform/resources/resources.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/windows_images.h"
-#include "platform/graphics/resources.h"
+#include "platform/resources/resources.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/form_bindings.h"
+#include "platform/sdl/sdl_program.h"
 
 class TProbeForm : public TForm {
 public:
@@ -37,7 +38,9 @@ TProbeForm* ProbeForm = nullptr;
 
 int main() {
     try {
+        TSdlProgram sdl;
         TApplication application;
+        application.InstallBackend(sdl.Backend());
         Application->Initialize();
         Application->SetTitle("Crumlet Probe");
         Application->CreateForm(ProbeForm);

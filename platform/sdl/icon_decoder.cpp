@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "../resources/resources.h"
 #include "bitmap_decoder.h"
 #include "dib_header.h"
 #include "little_endian.h"
-#include "resources.h"
 
 namespace {
 

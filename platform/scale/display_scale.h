@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graphics/graphics.h"
-#include "graphics/pixel_buffer.h"
+#include "../graphics/graphics.h"
+#include "../graphics/pixel_buffer.h"
 
 // Forms are laid out in pixels of a 96-dpi screen and always draw into their framebuffer at that
 // size. On a denser screen the window shows every form pixel as a Scale x Scale block of screen

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "icon.h"
+#include "../graphics/icon.h"
 
 // Decodes the size x size image of an icon file, the bytes of the named icon resource. Throws
 // EResourceError naming the resource and the fault.

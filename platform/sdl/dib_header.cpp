@@ -1,7 +1,7 @@
 #include "dib_header.h"
 
+#include "../resources/resources.h"
 #include "little_endian.h"
-#include "resources.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "../resources/resources.h"
 #include "dib_header.h"
 #include "little_endian.h"
-#include "resources.h"
 #include "sdl_surface.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "pixel_buffer.h"
+#include "../graphics/pixel_buffer.h"
 
 // Decodes a Windows bitmap file, the bytes of the named bitmap resource, to its pixels at the
 // stored size. Throws EResourceError naming the resource and the fault when the headers do not
