@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "app/start_up.h"
+#include "game/game.h"
 #include "game/level_table.h"
-#include "game/score.h"
 #include "platform/application.h"
 
 int main() {
