@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,6 +54,31 @@ std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
 }
+
+// Sets an environment variable while it lives and then puts back what was there, so that
+// nothing the program starts later inherits it.
+class TEnvironmentOverride {
+public:
+    TEnvironmentOverride(const char* name, const char* value)
+        : name_(name),
+          previous_(std::getenv(name) != nullptr ? std::optional<std::string>(std::getenv(name))
+                                                 : std::nullopt) {
+        setenv(name_, value, 1);
+    }
+    ~TEnvironmentOverride() {
+        if (previous_) {
+            setenv(name_, previous_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    TEnvironmentOverride(const TEnvironmentOverride&) = delete;
+    TEnvironmentOverride& operator=(const TEnvironmentOverride&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
 
 } // namespace
 
@@ -194,7 +220,12 @@ void TSdlBackend::StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Before any connection to an X server opens, so that the handlers outlive all of them.
     OwnX11Errors();
-    OpenVideoDriver();
+    {
+        // The game reads keys, never text, so Xlib's input method is spared parsing the
+        // locale's whole Compose table, the larger part of all the work before the first frame.
+        const TEnvironmentOverride noCompose("XCOMPOSEFILE", "/dev/null");
+        OpenVideoDriver();
+    }
     // The window surface through OpenGL costs a software renderer, threads and a hundred
     // megabytes; the plain framebuffer is all a window of 2D pixels needs, where it knows the
     // screen's pixels. Wayland has no plain framebuffer, and neither have X screens of 30 bits:
