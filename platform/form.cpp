@@ -197,7 +197,13 @@ void TForm::MouseUp(TMouseButton button, TPoint position) {
 }
 
 bool TForm::PaintInvalid() {
-    if (!window_ || invalid_.Empty()) {
+    if (!window_) {
+        return false;
+    }
+    for (TControl* control : controls_) {
+        control->InvalidateIfChanged();
+    }
+    if (invalid_.Empty()) {
         return false;
     }
     for (const TRect& rect : invalid_.Take()) {
