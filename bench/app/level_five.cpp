@@ -12,9 +12,10 @@
 
 int main() {
     try {
+        TApplication application;
         SetUpApplication();
         Score = LevelTable.back().ScoreAbove + 1;
-        Application->Run();
+        application.Run();
     } catch (const std::exception& error) {
         std::cerr << "bench_level_five: " << error.what() << '\n';
         return EXIT_FAILURE;
