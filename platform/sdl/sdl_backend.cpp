@@ -80,6 +80,17 @@ private:
     std::optional<std::string> previous_;
 };
 
+// The game reads keys, never text, so on X11 Xlib's input method is spared parsing the locale's
+// whole Compose table, the larger part of all the work before the first frame; Wayland's
+// keyboard library would take the empty file for an error.
+int StartVideoOn(std::string_view driver) {
+    if (driver == "x11") {
+        const TEnvironmentOverride noCompose("XCOMPOSEFILE", "/dev/null");
+        return SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    return SDL_InitSubSystem(SDL_INIT_VIDEO);
+}
+
 } // namespace
 
 // A window that leaves the backend's list of windows when it closes, so events that arrive
@@ -220,12 +231,7 @@ void TSdlBackend::StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Before any connection to an X server opens, so that the handlers outlive all of them.
     OwnX11Errors();
-    {
-        // The game reads keys, never text, so Xlib's input method is spared parsing the
-        // locale's whole Compose table, the larger part of all the work before the first frame.
-        const TEnvironmentOverride noCompose("XCOMPOSEFILE", "/dev/null");
-        OpenVideoDriver();
-    }
+    OpenVideoDriver();
     // The window surface through OpenGL costs a software renderer, threads and a hundred
     // megabytes; the plain framebuffer is all a window of 2D pixels needs, where it knows the
     // screen's pixels. Wayland has no plain framebuffer, and neither have X screens of 30 bits:
@@ -243,7 +249,7 @@ void TSdlBackend::StartVideo() {
 // used as it is, and otherwise only the window systems the environment names are tried.
 void TSdlBackend::OpenVideoDriver() {
     if (const std::string driver = Environment("SDL_VIDEODRIVER"); !driver.empty()) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (StartVideoOn(driver) != 0) {
             std::string tried = "SDL_VIDEODRIVER \"" + driver + "\"";
             for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
                 if (const std::string value = Environment(name); !value.empty()) {
@@ -281,7 +287,7 @@ void TSdlBackend::OpenVideoDriver() {
     std::string failures;
     for (const TCandidate& candidate : candidates) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, candidate.Driver);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        if (StartVideoOn(candidate.Driver) == 0) {
             return;
         }
         failures += (failures.empty() ? "" : "; ") + candidate.Failure;
