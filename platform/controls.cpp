@@ -1,7 +1,6 @@
 #include "controls.h"
 
 #include <stdexcept>
-#include <utility>
 
 #include "form.h"
 
@@ -83,12 +82,11 @@ void TControl::AimCanvas(const TRect& clip) {
     canvas_.SetClipRect(clip);
 }
 
-void TLabel::SetCaption(std::string caption) {
-    if (caption == caption_) {
-        return;
+void TLabel::InvalidateIfChanged() {
+    if (caption_ != shownCaption_) {
+        shownCaption_ = caption_;
+        Invalidate();
     }
-    caption_ = std::move(caption);
-    Invalidate();
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {

@@ -4,6 +4,7 @@
 // the label, shape, bevel and paint box the game's windows are made of.
 
 #include <string>
+#include <utility>
 
 #include "component.h"
 #include "events.h"
@@ -45,6 +46,9 @@ public:
 
     // Paints the control with drawing clipped to clip (form pixels) as well as to itself.
     void PaintClipped(const TRect& clip);
+    // The form calls this just before it paints: a control whose looks changed since it was
+    // last painted marks itself as needing paint.
+    virtual void InvalidateIfChanged() {}
 
     // A left click that was pressed and released inside the control.
     virtual void Click() {}
@@ -71,8 +75,9 @@ public:
     std::string_view ClassName() const override { return StaticClassName; }
 
     const std::string& Caption() const { return caption_; }
-    // A new caption is painted by the loop before it waits, or with the next Repaint.
-    void SetCaption(std::string caption);
+    // A new caption is painted by the loop before it waits, or with the next Repaint; one that
+    // is back to the caption on the screen by then paints nothing.
+    void SetCaption(std::string caption) { caption_ = std::move(caption); }
 
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
@@ -88,11 +93,15 @@ public:
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool parentFont);
 
+    void InvalidateIfChanged() override;
+
 protected:
     void Paint() override;
 
 private:
     std::string caption_;
+    // The caption the framebuffer holds, or is about to once the form paints what is invalid.
+    std::string shownCaption_;
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = true;
     bool wordWrap_ = false;

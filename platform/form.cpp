@@ -124,12 +124,13 @@ void TForm::Show() {
 }
 
 // Until now every canvas of the form clipped to an empty buffer, so nothing drawn while hidden
-// landed anywhere; from here on each clips to the real client area.
+// landed anywhere; from here on each clips to the real client area. Both callers invalidate
+// the whole of it next, so its new pixels are painted before anything presents them.
 void TForm::AllocateFramebuffer() {
     if (framebuffer_.Width() == clientWidth_ && framebuffer_.Height() == clientHeight_) {
         return;
     }
-    framebuffer_.Resize(clientWidth_, clientHeight_);
+    framebuffer_.ResizeForPainting(clientWidth_, clientHeight_);
     canvas_.SetClipRect(ClientRect());
     for (TControl* control : controls_) {
         control->FramebufferResized();
@@ -197,7 +198,13 @@ void TForm::MouseUp(TMouseButton button, TPoint position) {
 }
 
 bool TForm::PaintInvalid() {
-    if (!window_ || invalid_.Empty()) {
+    if (!window_) {
+        return false;
+    }
+    for (TControl* control : controls_) {
+        control->InvalidateIfChanged();
+    }
+    if (invalid_.Empty()) {
         return false;
     }
     for (const TRect& rect : invalid_.Take()) {

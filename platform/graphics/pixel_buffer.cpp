@@ -31,12 +31,20 @@ TPixelBuffer::TPixelBuffer(int width, int height, TColor fill) {
 }
 
 void TPixelBuffer::Resize(int width, int height) {
+    Reshape(width, height, true);
+}
+
+void TPixelBuffer::ResizeForPainting(int width, int height) {
+    Reshape(width, height, false);
+}
+
+void TPixelBuffer::Reshape(int width, int height, bool blacken) {
     CheckSize(width, height);
     if (width == width_ && height == height_) {
         return;
     }
-    std::vector<std::uint32_t> resized(
-        static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Pack(clBlack));
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    TPixels resized = blacken ? TPixels(count, Pack(clBlack)) : TPixels(count);
     const int keptWidth = std::min(width, width_);
     // A side of zero keeps nothing; there may be no row to copy from or to.
     const int keptHeight = keptWidth > 0 ? std::min(height, height_) : 0;

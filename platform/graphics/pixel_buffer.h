@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "graphics.h"
@@ -18,6 +20,10 @@ public:
 
     // Keeps the pixels that still fit; new pixels are black.
     void Resize(int width, int height);
+    // Keeps the pixels that still fit and leaves new ones unset, for a caller that paints
+    // every new pixel before anything reads it: a window's framebuffer, whose first paint
+    // covers it, need not be filled once before.
+    void ResizeForPainting(int width, int height);
 
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor colour);
@@ -34,7 +40,27 @@ public:
     }
 
 private:
+    // Constructs without a value where none is given, so that growing writes no pixel.
+    template <class T>
+    struct TUnsetAllocator : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = TUnsetAllocator<U>;
+        };
+        template <class U, class... Args>
+        void construct(U* at, Args&&... args) {
+            if constexpr (sizeof...(Args) == 0) {
+                ::new (static_cast<void*>(at)) U;
+            } else {
+                ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+            }
+        }
+    };
+    using TPixels = std::vector<std::uint32_t, TUnsetAllocator<std::uint32_t>>;
+
+    void Reshape(int width, int height, bool blacken);
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint32_t> pixels_;
+    TPixels pixels_;
 };

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,6 +53,42 @@ unsigned long X11WindowOf(Uint32 id) {
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
+}
+
+// Sets an environment variable while it lives and then puts back what was there, so that
+// nothing the program starts later inherits it.
+class TEnvironmentOverride {
+public:
+    TEnvironmentOverride(const char* name, const char* value)
+        : name_(name),
+          previous_(std::getenv(name) != nullptr ? std::optional<std::string>(std::getenv(name))
+                                                 : std::nullopt) {
+        setenv(name_, value, 1);
+    }
+    ~TEnvironmentOverride() {
+        if (previous_) {
+            setenv(name_, previous_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    TEnvironmentOverride(const TEnvironmentOverride&) = delete;
+    TEnvironmentOverride& operator=(const TEnvironmentOverride&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+// The game reads keys, never text, so on X11 Xlib's input method is spared parsing the locale's
+// whole Compose table, the larger part of all the work before the first frame; Wayland's
+// keyboard library would take the empty file for an error.
+int StartVideoOn(std::string_view driver) {
+    if (driver == "x11") {
+        const TEnvironmentOverride noCompose("XCOMPOSEFILE", "/dev/null");
+        return SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+    return SDL_InitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace
@@ -212,7 +249,7 @@ void TSdlBackend::StartVideo() {
 // used as it is, and otherwise only the window systems the environment names are tried.
 void TSdlBackend::OpenVideoDriver() {
     if (const std::string driver = Environment("SDL_VIDEODRIVER"); !driver.empty()) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (StartVideoOn(driver) != 0) {
             std::string tried = "SDL_VIDEODRIVER \"" + driver + "\"";
             for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
                 if (const std::string value = Environment(name); !value.empty()) {
@@ -250,7 +287,7 @@ void TSdlBackend::OpenVideoDriver() {
     std::string failures;
     for (const TCandidate& candidate : candidates) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, candidate.Driver);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        if (StartVideoOn(candidate.Driver) == 0) {
             return;
         }
         failures += (failures.empty() ? "" : "; ") + candidate.Failure;

@@ -1,5 +1,6 @@
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -228,6 +229,30 @@ TEST_F(PaintTest, ANewCaptionIsPaintedTogetherWithTheNextRepaint) {
         EXPECT_EQ(Inked(NoteBox), 0);
     };
     Session.KeyDown(VK_SPACE);
+}
+
+// The game sets the level's caption on every drop tick, passing through the lower levels'
+// captions on its way to the one already shown; none of that may reach the screen.
+TEST_F(PaintTest, ACaptionThatEndsAsTheOneShownPaintsNothing) {
+    Session.Start();
+    Form->Note->SetCaption("5");
+    Session.ProcessMessages();
+    const std::vector<std::vector<std::string>> cases = {{"5"}, {"2", "3", "4", "5"}};
+    for (const std::vector<std::string>& captions : cases) {
+        Scribble(46, 3);
+        Form->DuringKey = [this, &captions] {
+            for (const std::string& caption : captions) {
+                Form->Note->SetCaption(caption);
+            }
+        };
+        const std::size_t presented = Session.MainWindow().Presented().size();
+        Session.KeyDown(VK_SPACE);
+        EXPECT_EQ(Session.MainWindow().Presented().size(), presented)
+            << "setting " << captions.size() << " captions presented something";
+        EXPECT_EQ(Form->Framebuffer().Pixel(46, 3), clWhite)
+            << "setting " << captions.size() << " captions repainted the label";
+        EXPECT_EQ(Form->Note->Caption(), "5");
+    }
 }
 
 TEST_F(PaintTest, DrawingFromAHandlerIsClippedAndOnlyItsRectangleIsPresented) {

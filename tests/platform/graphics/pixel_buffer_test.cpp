@@ -34,3 +34,15 @@ TEST(TPixelBuffer, KeepsThePixelsThatStillFit) {
     buffer.Resize(2, 2);
     EXPECT_EQ(buffer.Pixel(1, 1), clWhite);
 }
+
+TEST(TPixelBuffer, ResizingForPaintingKeepsThePixelsThatStillFit) {
+    TPixelBuffer buffer(3, 2, clWhite);
+    buffer.SetPixel(2, 1, clFuchsia);
+    buffer.ResizeForPainting(4, 3);
+    ASSERT_EQ(buffer.Bounds(), (TRect{0, 0, 4, 3}));
+    EXPECT_EQ(buffer.Pixel(2, 1), clFuchsia);
+    EXPECT_EQ(buffer.Pixel(0, 0), clWhite);
+    buffer.ResizeForPainting(2, 2);
+    ASSERT_EQ(buffer.Bounds(), (TRect{0, 0, 2, 2}));
+    EXPECT_EQ(buffer.Pixel(1, 1), clWhite);
+}
