@@ -21,6 +21,8 @@ trap '[ -n "$flood" ] && kill "$flood" 2>/dev/null; [ -n "$pid" ] && kill -9 "$p
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # expect_end CASE SECONDS STATUS STDERR_PATTERN: the game must end within SECONDS of $since,
+# a bound that catches a hang on a loaded machine (tests/desktop/lifecycle_stress.sh measures
+# how soon it really ends),
 # with STATUS, and print exactly the lines the pattern (an extended regular expression for the
 # whole of standard error, or "" for nothing) allows.
 expect_end() {
@@ -59,7 +61,7 @@ xvfb_start || exit 1
 x11_start "Crumlet-32 v1.0" "$game"
 since=$(now_ms)
 "$send_wm_delete" "$window"
-expect_end "a close as soon as the window shows" 3 0 ""
+expect_end "a close as soon as the window shows" 10 0 ""
 
 x11_start "Crumlet-32 v1.0" "$game"
 xdotool windowfocus --sync "$window"
@@ -71,7 +73,7 @@ sleep 0.3
 kill -0 "$flood" 2>/dev/null || fail "the key flood was over before the close was sent"
 since=$(now_ms)
 "$send_wm_delete" "$window"
-expect_end "a close during a flood of keys" 3 0 ""
+expect_end "a close during a flood of keys" 10 0 ""
 kill "$flood" 2>/dev/null
 wait "$flood" 2>/dev/null
 flood=
@@ -80,25 +82,25 @@ for signal in TERM INT HUP; do
     x11_start "Crumlet-32 v1.0" "$game"
     since=$(now_ms)
     kill -s "$signal" "$pid"
-    expect_end "SIG$signal" 3 0 ""
+    expect_end "SIG$signal" 10 0 ""
 done
 
 x11_start "Crumlet-32 v1.0" "$game"
 since=$(now_ms)
 "$destroy_window" "$window"
-expect_end "the window destroyed by another program" 3 1 \
+expect_end "the window destroyed by another program" 10 1 \
     "crumlet-32: the window was destroyed by another program"
 
 lost="crumlet-32: lost the connection to the X server on display \"$DISPLAY\""
 x11_start "Crumlet-32 v1.0" "$game"
 since=$(now_ms)
 xdotool windowkill "$window"
-expect_end "the connection closed by the X server" 1 1 "$lost"
+expect_end "the connection closed by the X server" 10 1 "$lost"
 
 x11_start "Crumlet-32 v1.0" "$game"
 since=$(now_ms)
 kill -9 "$xvfb_pid"
-expect_end "the X server killed" 1 1 "$lost"
+expect_end "the X server killed" 10 1 "$lost"
 
 [ "$failures" -eq 0 ] && echo "every way the game ends: as expected"
 exit $((failures > 0))

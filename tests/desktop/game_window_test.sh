@@ -60,9 +60,13 @@ $("$piece_shift" "$background" "$work/before.ppm" "$work/before.ppm" 2>&1)"
 # The drop timer ticks every 800 ms and may move the piece down while the key is on its way, so
 # the grabs go on until the piece stands one column to the left, whatever rows it fell.
 if [ -n "$piece_showing" ]; then
-    grab_well "$work/before.ppm"
-    xdotool key --window "$window" Left
-    expect_moved_left grab_well "$piece_shift" "$background" "$work/before.ppm" "$work/after.ppm"
+    for _ in 1 2 3; do
+        grab_well "$work/before.ppm"
+        xdotool key --window "$window" Left
+        expect_moved_left grab_well "$piece_shift" "$background" "$work/before.ppm" \
+            "$work/after.ppm"
+        [ $? -eq 2 ] || break
+    done
 fi
 
 # Steer, drop, click the well and let the timer drop pieces for a while.
@@ -74,7 +78,7 @@ sleep 2
 kill -0 "$pid" 2>/dev/null ||
     fail "expected the game to keep running while it was played; it ended: $(cat "$work/err")"
 
-x11_close "$send_wm_delete" 1
+x11_close "$send_wm_delete" 10
 
 [ -s "$work/out" ] && fail "expected nothing on standard output, saw: $(cat "$work/out")"
 

@@ -56,7 +56,7 @@ else
 headless picture, saw: $match"
 fi
 
-x11_close "$send_wm_delete" 3
+x11_close "$send_wm_delete" 10
 
 [ "$failures" -eq 0 ] &&
     echo "a $screen_width x $screen_height screen of $depth bits: placed at $x,$y${match:+, $match}"

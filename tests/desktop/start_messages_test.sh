@@ -77,12 +77,12 @@ for delay in 0 0.05 0.1 0.2 0.3; do
     sleep "$delay"
     xvfb_kill_holding_display
     status=0
-    for _ in $(seq 100); do
+    for _ in $(seq 500); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.02
     done
     if kill -0 "$pid" 2>/dev/null; then
-        fail "server killed ${delay} s into start-up: the game still runs 2 s later; its sockets:
+        fail "server killed ${delay} s into start-up: the game still runs 10 s later; its sockets:
 $(ss -xp 2>&1 | grep "pid=$pid," || echo none)
 the X servers now running: $(pgrep -a Xvfb | tr '\n' ';')"
         kill -9 "$pid"

@@ -84,28 +84,38 @@ grab_well() { "$grab_window" "$compositor" $((left + 155)) $((top + 8)) 190 320 
 # The drop timer may move the piece down while the key is on its way; only the column counts.
 check_left_key() {
     xdotool windowfocus --sync "$compositor"
-    grab_well "$work/before.ppm"
-    xdotool key --clearmodifiers Left
-    expect_moved_left grab_well "$piece_shift" "$background" "$work/before.ppm" "$work/after.ppm"
+    local _
+    for _ in 1 2 3; do
+        grab_well "$work/before.ppm"
+        xdotool key --clearmodifiers Left
+        expect_moved_left grab_well "$piece_shift" "$background" "$work/before.ppm" \
+            "$work/after.ppm"
+        [ $? -eq 2 ] || return
+    done
+    fail "expected the Left key to move the piece's pixels 16 left; three pieces landed first"
 }
 
 # A click drops the piece a row, as the drop timer does every 800 ms. Six clicks far enough apart
 # never make a double click; within four seconds the timer alone drops the piece five rows at
 # most, so a fall of six rows or more is the clicks'. The pointer then leaves the well, as weston
-# draws it into the picture.
+# draws it into the picture. A piece that lands meanwhile gives way to a new one at the top,
+# which is tried again.
 check_click() {
-    local x move= clicks=()
+    local x _ move= clicks=()
     for x in 200 220 240 260 280 300; do
         clicks+=(mousemove --window "$compositor" $((left + x)) $((top + 100)) click 1)
     done
-    grab_well "$work/before.ppm"
-    local deadline=$((SECONDS + 4))
-    xdotool "${clicks[@]}" mousemove --window "$compositor" $((output_width / 2)) 4
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        sleep 0.05
-        grab_well "$work/after.ppm" || continue
-        move=$("$piece_shift" "$background" "$work/before.ppm" "$work/after.ppm" 2>&1)
-        [[ $move =~ ^moved\ 0\ ([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -ge 96 ] && return
+    for _ in 1 2 3; do
+        grab_well "$work/before.ppm"
+        local deadline=$((SECONDS + 4))
+        xdotool "${clicks[@]}" mousemove --window "$compositor" $((output_width / 2)) 4
+        while [ "$SECONDS" -lt "$deadline" ]; do
+            sleep 0.05
+            grab_well "$work/after.ppm" || continue
+            move=$("$piece_shift" "$background" "$work/before.ppm" "$work/after.ppm" 2>&1)
+            [[ $move =~ ^moved\ 0\ ([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -ge 96 ] && return
+            [[ $move =~ moved\ by\ -?[0-9]+\ -[0-9]+ ]] && break
+        done
     done
     fail "expected six clicks on the well to drop the piece six rows or more within 4 s, saw: ${move:-nothing}"
 }
@@ -115,12 +125,12 @@ check_click() {
 close_by_close_box() {
     xdotool mousemove --window "$compositor" $((left + 353 - 12)) $((top - 12)) click 1
     local _
-    for _ in $(seq 30); do
+    for _ in $(seq 100); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
     if kill -0 "$pid" 2>/dev/null; then
-        fail "expected the game to end within 3 s of a click on its close box; it still runs"
+        fail "expected the game to end within 10 s of a click on its close box; it still runs"
         return
     fi
     local status=0

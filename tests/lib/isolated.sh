@@ -8,12 +8,15 @@
 set -u
 [ $# -gt 0 ] || { echo "usage: isolated.sh COMMAND [ARGUMENTS...]"; exit 2; }
 export CRUMLET_X_ISOLATED=1
-# The loopback device comes up too, so that a display on localhost is refused as it would be.
-# The servers' lock files stay in the machine's /tmp, where they would only stand in other
-# tests' way: in there CRUMLET_X_PRIVATE tells xvfb.sh that its servers need none.
-private_x_folder='mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && ip link set lo up &&
-    CRUMLET_X_PRIVATE=1 exec "$@"'
-mkdir -p /tmp/.X11-unix 2>/dev/null
+# A server also compiles its keymap into a file named after its display in /var/lib/xkb, which
+# servers of the same number in other tests' namespaces would write at the same moment; that
+# folder is the test's own too. The loopback device comes up, so that a display on localhost is
+# refused as it would be. The servers' lock files stay in the machine's /tmp, where they would
+# only stand in other tests' way: in there CRUMLET_X_PRIVATE tells xvfb.sh that its servers
+# need none.
+private_x_folder='mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix &&
+    mount -t tmpfs tmpfs /var/lib/xkb && ip link set lo up && CRUMLET_X_PRIVATE=1 exec "$@"'
+mkdir -p /tmp/.X11-unix /var/lib/xkb 2>/dev/null
 for namespaces in "--net --mount" "--user --map-root-user --net --mount"; do
     # shellcheck disable=SC2086
     if unshare $namespaces --propagation private bash -c "$private_x_folder" isolated true \

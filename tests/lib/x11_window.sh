@@ -15,7 +15,7 @@ fail() {
 
 # x11_start CAPTION PROGRAM [ARGUMENTS...]: starts the program with its output in
 # $work/out and $work/err and sets window to the id of its window with that caption.
-# Ends the test when no such window shows within 10 s: nothing else can be checked then.
+# Ends the test when no such window shows within 30 s: nothing else can be checked then.
 x11_start() {
     local caption=$1
     shift
@@ -23,9 +23,9 @@ x11_start() {
     pid=$!
     local pattern
     pattern="^$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$caption")\$"
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name "$pattern" | head -n1)
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "$pattern" | head -n1)
     if [ -z "$window" ]; then
-        echo "FAIL: expected a window named \"$caption\" within 10 s; none appeared"
+        echo "FAIL: expected a window named \"$caption\" within 30 s; none appeared"
         echo "the program's errors:"
         cat "$work/err"
         exit 1
@@ -33,7 +33,8 @@ x11_start() {
 }
 
 # x11_close SEND_WM_DELETE SECONDS: asks the window to close, as the close box does, and expects
-# the program to end within that many seconds with status 0.
+# the program to end within that many seconds with status 0: a bound that catches a hang even on
+# a loaded machine, not a measure of speed.
 x11_close() {
     local send_wm_delete=$1 seconds=$2
     "$send_wm_delete" "$window" || fail "could not send WM_DELETE_WINDOW to window $window"
@@ -55,14 +56,17 @@ x11_close() {
 
 # expect_moved_left GRAB PIECE_SHIFT BACKGROUND BEFORE AFTER: grabs the well with the function
 # GRAB into AFTER until the falling piece stands one column left of where it was in BEFORE, at
-# whatever row the drop timer has taken it to; fails when it does not within five seconds.
+# whatever row the drop timer has taken it to; fails when it does not within ten seconds, a bound
+# for a loaded machine. Returns 2 at once when a new piece stands higher than the old one did:
+# the old one landed, and the caller may try again.
 expect_moved_left() {
-    local grab=$1 piece_shift=$2 background=$3 before=$4 after=$5 move= deadline=$((SECONDS + 5))
+    local grab=$1 piece_shift=$2 background=$3 before=$4 after=$5 move= deadline=$((SECONDS + 10))
     while [ "$SECONDS" -lt "$deadline" ]; do
         sleep 0.05
         "$grab" "$after" || continue
         move=$("$piece_shift" "$background" "$before" "$after" 2>&1)
         [[ $move == "moved -16 "* ]] && return 0
+        [[ $move =~ moved\ by\ -?[0-9]+\ -[0-9]+ ]] && return 2
     done
-    fail "expected the Left key to move the piece's pixels 16 left within 5 s, saw: ${move:-nothing}"
+    fail "expected the Left key to move the piece's pixels 16 left within 10 s, saw: ${move:-nothing}"
 }

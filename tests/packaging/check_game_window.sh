@@ -40,7 +40,7 @@ sleep 0.5
 "$window_pixels" "$window" "$scale" "$screenshot" >"$work/pixels" ||
     fail "the window's pixels are not $scale x $scale blocks (see above)"
 
-x11_close "$send_wm_delete" 3
+x11_close "$send_wm_delete" 10
 
 [ "$failures" -eq 0 ] && echo "the game's window: caption, class, $width x $height, crisp at scale $scale, closes cleanly"
 exit $((failures > 0))

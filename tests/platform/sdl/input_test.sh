@@ -31,7 +31,7 @@ stop_publishing() {
 
 # expect_probe WHAT EXPECTED: closes the probe and compares what reached it.
 expect_probe() {
-    x11_close "$send_wm_delete" 1
+    x11_close "$send_wm_delete" 10
     local got
     got=$(cat "$work/out")
     [ "$got" = "$1" ] || fail "$2: the probe reported"$'\n'"$got"$'\n'"instead of"$'\n'"$1"

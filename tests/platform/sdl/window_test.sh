@@ -39,7 +39,7 @@ xdotool mousemove --window "$window" 30 30 click 1
 xdotool mousemove --window "$window" 30 30 mousedown 1 mousemove --window "$window" 100 80 mouseup 1
 sleep 0.5
 
-x11_close "$send_wm_delete" 1
+x11_close "$send_wm_delete" 10
 
 # The modifier keys arrive as key-downs of their own, as they do for any form.
 expected=$'key 37\nkey 16 shift\nkey 40 shift\nkey 18 alt\nkey 32 alt'
