@@ -1,6 +1,9 @@
 #include "picture_headers.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 
 #include "../resources/resources.h"
 #include "little_endian.h"
@@ -199,4 +202,15 @@ TIconDirectory ReadIconDirectory(std::span<const std::byte> bytes, const std::st
         directory.Entries.push_back(entry);
     }
     return directory;
+}
+
+std::vector<std::byte> ReadPictureFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw std::runtime_error(path + ": cannot be opened");
+    }
+    const std::vector<char> text{std::istreambuf_iterator<char>(file),
+                                 std::istreambuf_iterator<char>()};
+    const auto* first = reinterpret_cast<const std::byte*>(text.data());
+    return {first, first + text.size()};
 }

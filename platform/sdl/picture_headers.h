@@ -84,3 +84,7 @@ struct TIconDirectory {
 // Reads an icon file's directory, checking that it is an icon's and that every entry lies
 // inside the file.
 TIconDirectory ReadIconDirectory(std::span<const std::byte> bytes, const std::string& what);
+
+// The bytes of a picture file, for the tests and tools that read one from disk rather than from
+// the program's resources. Throws std::runtime_error naming the file when it cannot be read.
+std::vector<std::byte> ReadPictureFile(const std::string& path);
