@@ -50,9 +50,8 @@ TDibHeader CheckImage(const TIconEntry& entry, const std::string& what) {
 // The chosen image as a bitmap file of its own: a file header in front, and the height halved
 // so that the bitmap decoder reads the colour rows and stops where the mask begins.
 std::vector<std::byte> ColourBitmap(const TIconEntry& entry, const TDibHeader& header) {
-    constexpr std::size_t FileHeaderSize = 14;
     constexpr std::uint32_t CoreHeaderSize = 12;
-    std::vector<std::byte> file(FileHeaderSize);
+    std::vector<std::byte> file(BitmapFileHeaderSize);
     file.insert(file.end(), entry.Image.begin(), entry.Image.end());
     auto put = [&file](std::size_t at, std::uint32_t value, int width) {
         for (int i = 0; i < width; ++i) {
@@ -62,13 +61,14 @@ std::vector<std::byte> ColourBitmap(const TIconEntry& entry, const TDibHeader& h
     put(0, 'B', 1);
     put(1, 'M', 1);
     put(2, static_cast<std::uint32_t>(file.size()), 4);
-    put(10, static_cast<std::uint32_t>(FileHeaderSize + header.HeaderSize + header.TableBytes()),
+    put(10,
+        static_cast<std::uint32_t>(BitmapFileHeaderSize + header.HeaderSize + header.TableBytes()),
         4);
     const auto height = static_cast<std::uint32_t>(entry.Height);
     if (header.HeaderSize == CoreHeaderSize) {
-        put(FileHeaderSize + 6, height, 2);
+        put(BitmapFileHeaderSize + 6, height, 2);
     } else {
-        put(FileHeaderSize + 8, height, 4);
+        put(BitmapFileHeaderSize + 8, height, 4);
     }
     return file;
 }
