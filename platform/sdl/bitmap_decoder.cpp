@@ -1,50 +1,10 @@
 #include "bitmap_decoder.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "../resources/resources.h"
-#include "dib_header.h"
-#include "little_endian.h"
+#include "picture_headers.h"
 #include "sdl_surface.h"
-
-namespace {
-
-constexpr std::size_t FileHeaderSize = 14;
-
-// The headers are checked against the data before the decoder reads a byte, so that a header
-// that lies about the size can neither run the decoder past the end nor make it allocate an
-// absurd amount.
-void CheckHeaders(std::span<const std::byte> bytes, const std::string& what) {
-    auto fault = [&what](const std::string& text) {
-        return EResourceError(what + ": " + text);
-    };
-    if (bytes.size() < FileHeaderSize || ReadU8(bytes, 0) != 'B' || ReadU8(bytes, 1) != 'M') {
-        throw fault("it is not a Windows bitmap (it does not start with \"BM\")");
-    }
-    const std::size_t pixelOffset = ReadU32(bytes, 10);
-    const TDibHeader header = ReadDibHeader(bytes.subspan(FileHeaderSize), MaxBitmapSide, what);
-    const std::size_t tableEnd = FileHeaderSize + header.HeaderSize + header.TableBytes();
-    if (tableEnd > bytes.size()) {
-        throw fault("the colour table is cut off");
-    }
-    if (pixelOffset < tableEnd || pixelOffset >= bytes.size()) {
-        throw fault("the pixel data offset " + std::to_string(pixelOffset) +
-                    " lies outside bytes " + std::to_string(tableEnd) + " to " +
-                    std::to_string(bytes.size()) + ", between the colour table and the end");
-    }
-    if (header.Uncompressed()) {
-        const std::size_t rows = static_cast<std::size_t>(std::abs(header.Height));
-        const std::size_t needed = header.RowBytes() * rows;
-        if (needed > bytes.size() - pixelOffset) {
-            throw fault("the pixel rows are cut off: " + std::to_string(needed) +
-                        " bytes are needed and " + std::to_string(bytes.size() - pixelOffset) +
-                        " are there");
-        }
-    }
-}
-
-} // namespace
 
 TPixelBuffer DecodeCheckedBitmap(std::span<const std::byte> bytes, const std::string& subject) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -70,6 +30,6 @@ TPixelBuffer DecodeCheckedBitmap(std::span<const std::byte> bytes, const std::st
 
 TPixelBuffer DecodeBitmap(std::string_view name, std::span<const std::byte> bytes) {
     const std::string what = "bitmap resource '" + std::string(name) + "'";
-    CheckHeaders(bytes, what);
+    ReadBitmapHeaders(bytes, what);
     return DecodeCheckedBitmap(bytes, what + ": it");
 }

@@ -4,61 +4,16 @@
 
 #include "../resources/resources.h"
 #include "bitmap_decoder.h"
-#include "dib_header.h"
 #include "little_endian.h"
+#include "picture_headers.h"
 
 namespace {
 
-constexpr std::size_t DirectorySize = 6;
-constexpr std::size_t EntrySize = 16;
-constexpr int MaxIconSide = 256;
 // "\x89PNG" read as a little-endian word.
 constexpr std::uint32_t PngSignature = 0x474E5089;
 
-struct TIconEntry {
-    int Width = 0;
-    int Height = 0;
-    std::span<const std::byte> Image;
-};
-
 std::string SizeText(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);
-}
-
-// The directory is read here rather than by the decoder, which would pick one image by a rule of
-// its own; every entry is checked to lie inside the file before any of it is used.
-std::vector<TIconEntry> ReadDirectory(std::span<const std::byte> bytes, const std::string& what) {
-    auto fault = [&what](const std::string& text) {
-        return EResourceError(what + ": " + text);
-    };
-    if (bytes.size() < DirectorySize || ReadU16(bytes, 0) != 0 || ReadU16(bytes, 2) != 1) {
-        throw fault("it is not an icon file (its first six bytes are not an icon directory)");
-    }
-    const std::size_t count = ReadU16(bytes, 4);
-    if (count == 0) {
-        throw fault("the icon holds no images");
-    }
-    const std::size_t directoryEnd = DirectorySize + count * EntrySize;
-    if (directoryEnd > bytes.size()) {
-        throw fault("the icon directory lists " + std::to_string(count) +
-                    " images but the file ends inside it");
-    }
-    std::vector<TIconEntry> entries;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t at = DirectorySize + i * EntrySize;
-        const int width = ReadU8(bytes, at) == 0 ? MaxIconSide : ReadU8(bytes, at);
-        const int height = ReadU8(bytes, at + 1) == 0 ? MaxIconSide : ReadU8(bytes, at + 1);
-        const std::size_t size = ReadU32(bytes, at + 8);
-        const std::size_t offset = ReadU32(bytes, at + 12);
-        if (offset < directoryEnd || offset > bytes.size() || size > bytes.size() - offset) {
-            throw fault("image " + std::to_string(i + 1) + " claims bytes " +
-                        std::to_string(offset) + " to " + std::to_string(offset + size) +
-                        ", outside bytes " + std::to_string(directoryEnd) + " to " +
-                        std::to_string(bytes.size()) + ", where the images lie");
-        }
-        entries.push_back(TIconEntry{width, height, bytes.subspan(offset, size)});
-    }
-    return entries;
 }
 
 // Checks that the image's own header agrees with the directory and that its colour, pixel and
@@ -95,9 +50,8 @@ TDibHeader CheckImage(const TIconEntry& entry, const std::string& what) {
 // The chosen image as a bitmap file of its own: a file header in front, and the height halved
 // so that the bitmap decoder reads the colour rows and stops where the mask begins.
 std::vector<std::byte> ColourBitmap(const TIconEntry& entry, const TDibHeader& header) {
-    constexpr std::size_t FileHeaderSize = 14;
     constexpr std::uint32_t CoreHeaderSize = 12;
-    std::vector<std::byte> file(FileHeaderSize);
+    std::vector<std::byte> file(BitmapFileHeaderSize);
     file.insert(file.end(), entry.Image.begin(), entry.Image.end());
     auto put = [&file](std::size_t at, std::uint32_t value, int width) {
         for (int i = 0; i < width; ++i) {
@@ -107,13 +61,14 @@ std::vector<std::byte> ColourBitmap(const TIconEntry& entry, const TDibHeader& h
     put(0, 'B', 1);
     put(1, 'M', 1);
     put(2, static_cast<std::uint32_t>(file.size()), 4);
-    put(10, static_cast<std::uint32_t>(FileHeaderSize + header.HeaderSize + header.TableBytes()),
+    put(10,
+        static_cast<std::uint32_t>(BitmapFileHeaderSize + header.HeaderSize + header.TableBytes()),
         4);
     const auto height = static_cast<std::uint32_t>(entry.Height);
     if (header.HeaderSize == CoreHeaderSize) {
-        put(FileHeaderSize + 6, height, 2);
+        put(BitmapFileHeaderSize + 6, height, 2);
     } else {
-        put(FileHeaderSize + 8, height, 4);
+        put(BitmapFileHeaderSize + 8, height, 4);
     }
     return file;
 }
@@ -140,7 +95,7 @@ std::vector<bool> ReadMask(const TIconEntry& entry, const TDibHeader& header) {
 
 TIconImage DecodeIcon(std::string_view name, std::span<const std::byte> bytes, int size) {
     const std::string what = "icon resource '" + std::string(name) + "'";
-    const std::vector<TIconEntry> entries = ReadDirectory(bytes, what);
+    const std::vector<TIconEntry> entries = ReadIconDirectory(bytes, what).Entries;
     // Of several images of the asked size, the one with the most colours.
     const TIconEntry* chosen = nullptr;
     TDibHeader chosenHeader;

@@ -4,7 +4,7 @@
 # To build the game.
 CRUMLET_BUILD_PACKAGES=(
     cmake g++ make pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev zlib1g-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev
     fonts-liberation2 librsvg2-bin fonttools
 )
 

@@ -9,7 +9,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include "rgb_image.h"
+#include "ppm_file.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
     return static_cast<std::uint32_t>(width >= 8 ? value >> (width - 8) : value << (8 - width));
 }
 
-TRgbImage Grab(Display* display, Window window, int x, int y, int width, int height) {
+TPixelBuffer Grab(Display* display, Window window, int x, int y, int width, int height) {
     // A window that does not exist is an X error; Xlib's own handler then names the failed
     // request and ends the program.
     XWindowAttributes attributes{};
@@ -61,14 +61,13 @@ TRgbImage Grab(Display* display, Window window, int x, int y, int width, int hei
     if (shot == nullptr) {
         throw std::runtime_error("cannot read the window's pixels");
     }
-    TRgbImage image{width, height, {}};
-    image.Pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    TPixelBuffer image(width, height);
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
             const unsigned long pixel = XGetPixel(shot, column, row);
-            image.Pixels.push_back((Channel(pixel, shot->red_mask) << 16) |
-                                   (Channel(pixel, shot->green_mask) << 8) |
-                                   Channel(pixel, shot->blue_mask));
+            image.Row(row)[column] = (Channel(pixel, shot->red_mask) << 16) |
+                                     (Channel(pixel, shot->green_mask) << 8) |
+                                     Channel(pixel, shot->blue_mask);
         }
     }
     XDestroyImage(shot);

@@ -19,7 +19,7 @@
 #include "platform/headless/headless_session.h"
 #include "platform/scale/display_scale.h"
 #include "platform/virtual_keys.h"
-#include "rgb_image.h"
+#include "ppm_file.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void DealAt(THeadlessSession& session, int kind) {
 
 class TComparison {
 public:
-    TComparison(const TRgbImage& grab, int scale, std::uint32_t mask)
+    TComparison(const TPixelBuffer& grab, int scale, std::uint32_t mask)
         : grab_(grab), scale_(scale), mask_(mask) {}
 
     void MoveTo(int x, int y) {
@@ -52,7 +52,7 @@ public:
         for (int row = area.Top * scale_; row < area.Bottom * scale_; ++row) {
             const std::uint32_t* line = framebuffer.Row(row / scale_);
             for (int column = area.Left * scale_; column < area.Right * scale_; ++column) {
-                if (((line[column / scale_] ^ grab_.At(x_ + column, y_ + row)) & mask_) != 0) {
+                if (((line[column / scale_] ^ grab_.Row(y_ + row)[x_ + column]) & mask_) != 0) {
                     return false;
                 }
             }
@@ -73,8 +73,8 @@ public:
     }
     // Where the framebuffer's title picture shows in the grab, if it does.
     bool Find(const TPixelBuffer& framebuffer) {
-        for (int y = 0; y + framebuffer.Height() * scale_ <= grab_.Height; ++y) {
-            for (int x = 0; x + framebuffer.Width() * scale_ <= grab_.Width; ++x) {
+        for (int y = 0; y + framebuffer.Height() * scale_ <= grab_.Height(); ++y) {
+            for (int x = 0; x + framebuffer.Width() * scale_ <= grab_.Width(); ++x) {
                 MoveTo(x, y);
                 if (Same(framebuffer, Title)) {
                     return true;
@@ -87,7 +87,7 @@ public:
     int Y() const { return y_; }
 
 private:
-    const TRgbImage& grab_;
+    const TPixelBuffer& grab_;
     int scale_;
     std::uint32_t mask_;
     int x_ = 0;
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const TRgbImage grab = ReadPpm(argv[1]);
+        const TPixelBuffer grab = ReadPpm(argv[1]);
         const int scale = Number(argv[2], "scale", 1, 8);
         TComparison comparison(grab, scale, ChannelMask(argv[3]));
         return Match(comparison);

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "../resources/bmp_reader.h"
-#include "rgb_image.h"
+#include "platform/sdl/bitmap_decoder.h"
+#include "platform/sdl/picture_headers.h"
+#include "ppm_file.h"
 
 namespace {
 
@@ -28,23 +29,19 @@ struct TPiece {
     int Top = 0;
 };
 
-std::uint32_t Rgb(const TColourEntry& colour) {
-    return (std::uint32_t{colour.R} << 16) | (std::uint32_t{colour.G} << 8) | colour.B;
-}
-
-TPiece PieceIn(const TRgbImage& well, const TDecodedPicture& background, const char* which) {
-    if (well.Width > background.Width || well.Height > background.Height) {
-        throw std::runtime_error(std::string("the ") + which + " grab (" +
-                                 std::to_string(well.Width) + "x" + std::to_string(well.Height) +
-                                 ") is larger than the background picture");
+TPiece PieceIn(const TPixelBuffer& well, const TPixelBuffer& background, const char* which) {
+    if (well.Width() > background.Width() || well.Height() > background.Height()) {
+        throw std::runtime_error(
+            std::string("the ") + which + " grab (" + std::to_string(well.Width()) + "x" +
+            std::to_string(well.Height()) + ") is larger than the background picture");
     }
     TPiece piece;
-    piece.Left = well.Width;
-    piece.Top = well.Height;
-    for (int y = 0; y < well.Height; ++y) {
-        for (int x = 0; x < well.Width; ++x) {
-            if (well.At(x, y) != Rgb(background.At(x, y))) {
-                piece.Pixels.push_back({x, y, well.At(x, y)});
+    piece.Left = well.Width();
+    piece.Top = well.Height();
+    for (int y = 0; y < well.Height(); ++y) {
+        for (int x = 0; x < well.Width(); ++x) {
+            if (well.Row(y)[x] != background.Row(y)[x]) {
+                piece.Pixels.push_back({x, y, well.Row(y)[x]});
                 piece.Left = std::min(piece.Left, x);
                 piece.Top = std::min(piece.Top, y);
             }
@@ -58,13 +55,13 @@ TPiece PieceIn(const TRgbImage& well, const TDecodedPicture& background, const c
 }
 
 // How many pixels of the piece show their colour again in the other grab, moved by (dx, dy).
-std::size_t Matching(const TPiece& piece, const TRgbImage& other, int dx, int dy) {
+std::size_t Matching(const TPiece& piece, const TPixelBuffer& other, int dx, int dy) {
     std::size_t matching = 0;
     for (const TPiecePixel& pixel : piece.Pixels) {
         const int x = pixel.X + dx;
         const int y = pixel.Y + dy;
-        if (x >= 0 && y >= 0 && x < other.Width && y < other.Height &&
-            other.At(x, y) == pixel.Colour) {
+        if (x >= 0 && y >= 0 && x < other.Width() && y < other.Height() &&
+            other.Row(y)[x] == pixel.Colour) {
             ++matching;
         }
     }
@@ -79,9 +76,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const TDecodedPicture background = ReadBmp(argv[1]).Picture;
-        const TRgbImage before = ReadPpm(argv[2]);
-        const TRgbImage after = ReadPpm(argv[3]);
+        const TPixelBuffer background = DecodeBitmap(argv[1], ReadPictureFile(argv[1]));
+        const TPixelBuffer before = ReadPpm(argv[2]);
+        const TPixelBuffer after = ReadPpm(argv[3]);
         const TPiece was = PieceIn(before, background, "first");
         const TPiece is = PieceIn(after, background, "second");
         const int dx = is.Left - was.Left;

@@ -10,9 +10,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include "file_output.h"
-#include "png_file.h"
-#include "rgb_image.h"
+#include "platform/graphics/pixel_buffer.h"
+#include "platform/sdl/sdl_png.h"
 
 namespace {
 
@@ -99,11 +98,11 @@ int main(int argc, char** argv) {
     const unsigned long colour = image->red_mask | image->green_mask | image->blue_mask;
 
     int status = 0;
-    TRgbImage picture(width, height, TRgb{});
+    TPixelBuffer picture(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);
-            picture.Set(x, y, TRgb{red.Of(pixel), green.Of(pixel), blue.Of(pixel)});
+            picture.SetPixel(x, y, RGB(red.Of(pixel), green.Of(pixel), blue.Of(pixel)));
             const unsigned long blockCorner = XGetPixel(image, x - x % scale, y - y % scale);
             if (status == 0 && (pixel & colour) != (blockCorner & colour)) {
                 std::fprintf(stderr,
@@ -118,7 +117,7 @@ int main(int argc, char** argv) {
     XCloseDisplay(display);
     if (argc == 4) {
         try {
-            WriteFile(argv[3], EncodePng(picture));
+            WritePng(picture, argv[3]);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "window_pixels: %s\n", error.what());
             return 1;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bmp_reader.h"
+#include "platform/sdl/bitmap_decoder.h"
 #include "resource_path.h"
 
 namespace {
@@ -15,14 +15,14 @@ struct TAverage {
     double Spread = 0;
 };
 
-TAverage AverageOfRows(const TDecodedPicture& picture, int top, int bottom) {
+TAverage AverageOfRows(const TPixelBuffer& picture, int top, int bottom) {
     TAverage average;
     double brightnessSum = 0;
     double brightnessSquares = 0;
-    const double count = static_cast<double>(picture.Width * (bottom - top));
+    const double count = static_cast<double>(picture.Width() * (bottom - top));
     for (int y = top; y < bottom; ++y) {
-        for (int x = 0; x < picture.Width; ++x) {
-            const TColourEntry colour = picture.At(x, y);
+        for (int x = 0; x < picture.Width(); ++x) {
+            const TColor colour = picture.Pixel(x, y);
             average.R += colour.R / count;
             average.G += colour.G / count;
             average.B += colour.B / count;
@@ -38,8 +38,8 @@ TAverage AverageOfRows(const TDecodedPicture& picture, int top, int bottom) {
 
 class WellBackground : public testing::Test {
 protected:
-    static void SetUpTestSuite() { Picture = ReadBmp(ResourcePath("BACK_1.bmp")).Picture; }
-    static inline TDecodedPicture Picture;
+    static void SetUpTestSuite() { Picture = DecodeBitmap("BACK_1", ResourceBytes("BACK_1.bmp")); }
+    static inline TPixelBuffer Picture;
 };
 
 // Only the top 320 rows are ever seen in the well.

@@ -1,53 +1,75 @@
 #include <gtest/gtest.h>
 
-#include "bmp_reader.h"
-#include "ico_reader.h"
+#include "platform/sdl/bitmap_decoder.h"
+#include "platform/sdl/icon_decoder.h"
+#include "platform/sdl/picture_headers.h"
 #include "resource_path.h"
 
 namespace {
 
-constexpr TColourEntry Magenta{255, 0, 255};
+constexpr TColor Magenta{255, 0, 255};
+constexpr int Sides[] = {16, 32, 48};
+
+// The colour stored at (x, y), whether the mask shows it or not.
+TColor ColourAt(const TIconImage& image, int x, int y) {
+    return TPixelBuffer::Unpack(image.Pixels[static_cast<std::size_t>(y * image.Width + x)]);
+}
+
+bool TransparentAt(const TIconImage& image, int x, int y) {
+    return image.Pixels[static_cast<std::size_t>(y * image.Width + x)] >> 24 == 0;
+}
 
 class MainIcon : public testing::Test {
 protected:
-    static void SetUpTestSuite() { Icon = ReadIco(ResourcePath("MAINICON.ico")); }
-    static inline TIcoFile Icon;
+    static void SetUpTestSuite() {
+        Bytes = ResourceBytes("MAINICON.ico");
+        Directory = ReadIconDirectory(Bytes, "MAINICON.ico");
+        for (const int side : Sides) {
+            Images.push_back(DecodeIcon("MAINICON", Bytes, side));
+        }
+    }
+    static inline std::vector<std::byte> Bytes;
+    static inline TIconDirectory Directory;
+    static inline std::vector<TIconImage> Images;
 };
 
 TEST_F(MainIcon, HoldsTheThreeSizesAs256ColourBitmaps) {
-    EXPECT_EQ(Icon.Reserved, 0);
-    EXPECT_EQ(Icon.Type, 1) << "an icon, not a cursor";
-    ASSERT_EQ(Icon.Images.size(), 3u);
-    const int sides[] = {16, 32, 48};
+    EXPECT_EQ(Directory.Reserved, 0);
+    EXPECT_EQ(Directory.Type, 1) << "an icon, not a cursor";
+    ASSERT_EQ(Directory.Entries.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        const TIconImage& image = Icon.Images[i];
-        const int side = sides[i];
+        const TIconEntry& entry = Directory.Entries[i];
+        const int side = Sides[i];
         SCOPED_TRACE(std::to_string(side) + " pixels");
-        EXPECT_EQ(image.Entry.Width, side);
-        EXPECT_EQ(image.Entry.Height, side);
-        EXPECT_EQ(image.Entry.ColourCount, 0) << "0 stands for 256 colours";
-        EXPECT_EQ(image.Entry.Planes, 1);
-        EXPECT_EQ(image.Entry.BitCount, 8);
-        EXPECT_EQ(image.Info.Width, side);
-        EXPECT_EQ(image.Info.Height, 2 * side) << "picture and mask";
-        EXPECT_EQ(image.Picture.ColourTable.size(), 256u);
+        EXPECT_EQ(entry.Width, side);
+        EXPECT_EQ(entry.Height, side);
+        EXPECT_EQ(entry.ColourCount, 0) << "0 stands for 256 colours";
+        EXPECT_EQ(entry.Planes, 1);
+        EXPECT_EQ(entry.BitCount, 8);
+        const TDibHeader info = ReadDibHeader(entry.Image, MaxIconSide, "MAINICON.ico");
+        EXPECT_EQ(info.HeaderSize, 40u);
+        EXPECT_EQ(info.BitCount, 8);
+        EXPECT_EQ(info.Compression, 0u);
+        EXPECT_EQ(info.Width, side);
+        EXPECT_EQ(info.Height, 2 * side) << "picture and mask";
+        EXPECT_EQ(ReadColourTable(entry.Image, info).size(), 256u);
     }
 }
 
 TEST_F(MainIcon, ShowsTheFaceOpaqueAndTheCornersTransparent) {
-    for (const TIconImage& image : Icon.Images) {
-        const int last = image.Picture.Width - 1;
-        SCOPED_TRACE(std::to_string(image.Picture.Width) + " pixels");
-        EXPECT_TRUE(image.TransparentAt(0, 0));
-        EXPECT_TRUE(image.TransparentAt(last, 0));
-        EXPECT_TRUE(image.TransparentAt(last, last));
-        EXPECT_FALSE(image.TransparentAt(last / 2, last / 2));
+    for (const TIconImage& image : Images) {
+        const int last = image.Width - 1;
+        SCOPED_TRACE(std::to_string(image.Width) + " pixels");
+        EXPECT_TRUE(TransparentAt(image, 0, 0));
+        EXPECT_TRUE(TransparentAt(image, last, 0));
+        EXPECT_TRUE(TransparentAt(image, last, last));
+        EXPECT_FALSE(TransparentAt(image, last / 2, last / 2));
         int opaque = 0;
         for (int y = 0; y <= last; ++y) {
             for (int x = 0; x <= last; ++x) {
-                const TColourEntry colour = image.Picture.At(x, y);
-                if (image.TransparentAt(x, y)) {
-                    EXPECT_EQ(colour, (TColourEntry{0, 0, 0})) << "stored black behind the mask";
+                const TColor colour = ColourAt(image, x, y);
+                if (TransparentAt(image, x, y)) {
+                    EXPECT_EQ(colour, clBlack) << "stored black behind the mask";
                     continue;
                 }
                 ++opaque;
@@ -61,17 +83,17 @@ TEST_F(MainIcon, ShowsTheFaceOpaqueAndTheCornersTransparent) {
 }
 
 TEST_F(MainIcon, LargestSizeIsTheFaceOfTheBrickSheetUnscaled) {
-    const TDecodedPicture sheet = ReadBmp(ResourcePath("WELL_BRICKS.bmp")).Picture;
-    ASSERT_EQ(Icon.Images.size(), 3u);
-    const TIconImage& large = Icon.Images[2];
+    const TPixelBuffer sheet = DecodeBitmap("WELL_BRICKS", ResourceBytes("WELL_BRICKS.bmp"));
+    ASSERT_EQ(Images.size(), 3u);
+    const TIconImage& large = Images[2];
     for (int y = 0; y < 48; ++y) {
         for (int x = 0; x < 48; ++x) {
             const bool onFace = x >= 8 && x < 40;
-            const TColourEntry face = onFace ? sheet.At(x - 8, 32 + y) : Magenta;
-            ASSERT_EQ(large.TransparentAt(x, y), face == Magenta)
+            const TColor face = onFace ? sheet.Pixel(x - 8, 32 + y) : Magenta;
+            ASSERT_EQ(TransparentAt(large, x, y), face == Magenta)
                 << "at (" << x << ", " << y << ")";
             if (!(face == Magenta)) {
-                ASSERT_EQ(large.Picture.At(x, y), face) << "at (" << x << ", " << y << ")";
+                ASSERT_EQ(ColourAt(large, x, y), face) << "at (" << x << ", " << y << ")";
             }
         }
     }

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "bmp_reader.h"
+#include "platform/sdl/bitmap_decoder.h"
+#include "platform/sdl/picture_headers.h"
 #include "resource_path.h"
 
 namespace {
@@ -23,22 +24,24 @@ class PictureFormat : public testing::TestWithParam<TPictureFormat> {};
 
 TEST_P(PictureFormat, IsAnUncompressedBottomUpEightBitBitmap) {
     const TPictureFormat& expected = GetParam();
-    const TBmpFile bmp = ReadBmp(ResourcePath(expected.File));
+    const std::vector<std::byte> bytes = ResourceBytes(expected.File);
+    const TBitmapHeaders bmp = ReadBitmapHeaders(bytes, expected.File);
 
     EXPECT_EQ(bmp.Magic, 0x4D42) << "the file starts with \"BM\"";
-    EXPECT_EQ(bmp.FileSize, bmp.ActualSize);
+    EXPECT_EQ(bmp.FileSize, bytes.size());
     EXPECT_EQ(bmp.Info.HeaderSize, 40u);
     EXPECT_EQ(bmp.Info.Width, expected.Width);
     EXPECT_EQ(bmp.Info.Height, expected.Height) << "positive: rows stored bottom-up";
     EXPECT_EQ(bmp.Info.Planes, 1);
     EXPECT_EQ(bmp.Info.BitCount, 8);
     EXPECT_EQ(bmp.Info.Compression, 0u);
-    EXPECT_EQ(bmp.Picture.ColourTable.size(), expected.TableLength);
+    EXPECT_EQ(bmp.ColourTable.size(), expected.TableLength);
     EXPECT_EQ(bmp.PixelOffset, 14 + 40 + 4 * expected.TableLength)
         << "the rows follow the colour table at once";
     const std::size_t stride = (static_cast<std::size_t>(expected.Width) + 3) / 4 * 4;
-    EXPECT_EQ(bmp.ActualSize, bmp.PixelOffset + stride * static_cast<std::size_t>(expected.Height))
+    EXPECT_EQ(bytes.size(), bmp.PixelOffset + stride * static_cast<std::size_t>(expected.Height))
         << "the file ends with the last row";
+    EXPECT_NO_THROW(DecodeBitmap(expected.File, bytes)) << "every pixel's colour is in the table";
 }
 
 INSTANTIATE_TEST_SUITE_P(GamePictures, PictureFormat,

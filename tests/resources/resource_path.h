@@ -1,9 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/sdl/picture_headers.h"
 
 // The committed file of that name in the source tree's resources folder.
 inline std::string ResourcePath(std::string_view file) {
     return std::string(CRUMLET_RESOURCES_DIR) + "/" + std::string(file);
+}
+
+inline std::vector<std::byte> ResourceBytes(std::string_view file) {
+    return ReadPictureFile(ResourcePath(file));
 }

@@ -4,26 +4,28 @@
 
 #include <gtest/gtest.h>
 
-#include "bmp_reader.h"
+#include "platform/sdl/bitmap_decoder.h"
 #include "resource_path.h"
 
 namespace {
 
-constexpr TColourEntry Magenta{255, 0, 255};
-constexpr TColourEntry White{255, 255, 255};
-constexpr TColourEntry Black{0, 0, 0};
-constexpr TColourEntry NearBlack{8, 0, 8};
+constexpr TColor Magenta{255, 0, 255};
+constexpr TColor White{255, 255, 255};
+constexpr TColor Black{0, 0, 0};
+constexpr TColor NearBlack{8, 0, 8};
 
-std::string Describe(TColourEntry colour) {
+std::string Describe(TColor colour) {
     return "(" + std::to_string(colour.R) + ", " + std::to_string(colour.G) + ", " +
            std::to_string(colour.B) + ")";
 }
 
 class WellBricks : public testing::Test {
 protected:
-    static void SetUpTestSuite() { Sheet = ReadBmp(ResourcePath("WELL_BRICKS.bmp")).Picture; }
+    static void SetUpTestSuite() {
+        Sheet = DecodeBitmap("WELL_BRICKS", ResourceBytes("WELL_BRICKS.bmp"));
+    }
 
-    static TColourEntry At(int x, int y) { return Sheet.At(x, y); }
+    static TColor At(int x, int y) { return Sheet.Pixel(x, y); }
 
     static int MagentaIn(int left, int top) {
         int count = 0;
@@ -35,15 +37,15 @@ protected:
         return count;
     }
 
-    static inline TDecodedPicture Sheet;
+    static inline TPixelBuffer Sheet;
 };
 
 struct TBrick {
     const char* Name;
     int X;
     int Y;
-    TColourEntry Centre;
-    TColourEntry Deepest;
+    TColor Centre;
+    TColor Deepest;
 };
 
 constexpr std::array<TBrick, 6> Bricks = {{
@@ -68,7 +70,7 @@ TEST_F(WellBricks, EachBrickIsAnOpaqueGradientBetweenALitAndAShadedEdge) {
                 EXPECT_EQ(px(i, 0), White) << "top row, x " << i;
                 EXPECT_EQ(px(0, i), White) << "left column, y " << i;
             }
-            for (const TColourEntry dark : {px(15, i), px(i, 15)}) {
+            for (const TColor dark : {px(15, i), px(i, 15)}) {
                 EXPECT_TRUE(dark == Black || dark == NearBlack) << Describe(dark) << " at " << i;
                 nearBlack += dark == NearBlack ? 1 : 0;
             }
@@ -76,21 +78,21 @@ TEST_F(WellBricks, EachBrickIsAnOpaqueGradientBetweenALitAndAShadedEdge) {
         EXPECT_GT(nearBlack, 0) << "some of the dark line is the near-black (8, 0, 8)";
         EXPECT_EQ(px(8, 8), brick.Centre) << Describe(px(8, 8));
         EXPECT_EQ(px(14, 14), brick.Deepest) << Describe(px(14, 14));
-        const TColourEntry lightest = px(1, 1);
+        const TColor lightest = px(1, 1);
         EXPECT_TRUE(lightest.R > 220 && lightest.G > 220 && lightest.B > 220)
             << "almost white at the top-left, not " << Describe(lightest);
     }
 }
 
 TEST_F(WellBricks, EachBrickDarkensTowardsItsBottomRight) {
-    const auto brightness = [](TColourEntry c) {
+    const auto brightness = [](TColor c) {
         return c.R + c.G + c.B;
     };
     for (const TBrick& brick : Bricks) {
         SCOPED_TRACE(brick.Name);
         for (int y = 1; y < 15; ++y) {
             for (int x = 1; x < 15; ++x) {
-                const TColourEntry here = At(brick.X + x, brick.Y + y);
+                const TColor here = At(brick.X + x, brick.Y + y);
                 if (x < 14) {
                     EXPECT_GE(brightness(here), brightness(At(brick.X + x + 1, brick.Y + y)))
                         << "at (" << x << ", " << y << ")";
@@ -113,7 +115,7 @@ TEST_F(WellBricks, CapsuleStandsUprightInItsTwoTiles) {
     int upperCount = 0, lowerCount = 0;
     for (int y = 0; y < 32; ++y) {
         for (int x = 48; x < 64; ++x) {
-            const TColourEntry colour = At(x, y);
+            const TColor colour = At(x, y);
             if (colour == Magenta) {
                 continue;
             }
@@ -144,7 +146,7 @@ TEST_F(WellBricks, FaceTilesAreBlackAndWhiteDrawingsOnMagenta) {
             EXPECT_LE(magenta, 168);
             for (int py = y; py < y + 16; ++py) {
                 for (int px = x; px < x + 16; ++px) {
-                    const TColourEntry colour = At(px, py);
+                    const TColor colour = At(px, py);
                     EXPECT_TRUE(colour == Magenta || (colour.R == colour.G && colour.G == colour.B))
                         << Describe(colour) << " at (" << px << ", " << py << ")";
                 }
@@ -160,8 +162,8 @@ TEST_F(WellBricks, EverythingOutsideTheFourteenTilesIsMagenta) {
         return bricksAndCapsule || face;
     };
     int stray = 0;
-    for (int y = 0; y < Sheet.Height; ++y) {
-        for (int x = 0; x < Sheet.Width; ++x) {
+    for (int y = 0; y < Sheet.Height(); ++y) {
+        for (int x = 0; x < Sheet.Width(); ++x) {
             if (!inATile(x, y) && !(At(x, y) == Magenta)) {
                 ADD_FAILURE() << Describe(At(x, y)) << " at (" << x << ", " << y << ")";
                 if (++stray == 10) {

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "preview_drawing.h"
+
 namespace {
 
 constexpr int GlyphWidth = 5;
@@ -71,13 +73,13 @@ const TLabelGlyph& GlyphOf(char letter) {
 
 } // namespace
 
-void DrawLabel(TRgbImage& image, int x, int y, std::string_view text, TRgb colour, int scale) {
+void DrawLabel(TPixelBuffer& image, int x, int y, std::string_view text, TRgb colour, int scale) {
     for (const char letter : text) {
         const std::string_view rows = GlyphOf(letter).Rows;
         for (int row = 0; row < GlyphHeight; ++row) {
             for (int column = 0; column < GlyphWidth; ++column) {
                 if (rows[static_cast<std::size_t>(row * (GlyphWidth + 1) + column)] == '#') {
-                    image.FillRect(x + column * scale, y + row * scale, scale, scale, colour);
+                    FillRect(image, x + column * scale, y + row * scale, scale, scale, colour);
                 }
             }
         }

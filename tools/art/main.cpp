@@ -12,7 +12,7 @@
 #include "ico_file.h"
 #include "main_icon.h"
 #include "pictures_overview.h"
-#include "png_file.h"
+#include "platform/sdl/sdl_png.h"
 #include "scalable_icon.h"
 #include "title_picture.h"
 #include "wall_background.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         WriteFile(resources / "MAINICON.ico", EncodeIco(pictures.Icon, Magenta));
         WriteFile(resources / "MAINICON.svg", EncodeSvg(pictures.ScalableIcon));
         WriteFile(resources / "MAINICON_SYMBOLIC.svg", EncodeSvg(pictures.SymbolicIcon));
-        WriteFile(argv[2], EncodePng(MakePicturesOverview(pictures)));
+        WritePng(MakePicturesOverview(pictures), argv[2]);
     } catch (const std::exception& error) {
         std::cerr << "crumlet_art: " << error.what() << '\n';
         return 1;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "label_font.h"
+#include "preview_drawing.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ std::string SizeOf(const TIndexedImage& image) {
 // Lays pictures out down a column, each under its caption.
 class TColumn {
 public:
-    TColumn(TRgbImage& target, int left) : target_(target), left_(left), top_(Margin) {}
+    TColumn(TPixelBuffer& target, int left) : target_(target), left_(left), top_(Margin) {}
 
     void Add(const std::string& caption, const TIndexedImage& image, int scale) {
         DrawLabel(target_, left_, top_, caption, Ink, LabelScale);
-        target_.Draw(left_, top_ + LabelHeight, image, scale);
+        DrawPicture(target_, left_, top_ + LabelHeight, image, scale);
         top_ += LabelHeight + image.Height() * scale + Gap;
     }
 
@@ -39,7 +40,7 @@ public:
         int x = left_;
         int tallest = 0;
         for (const TIndexedImage& size : sizes) {
-            target_.DrawMasked(x, top_ + LabelHeight, size, scale, Magenta);
+            DrawPictureMasked(target_, x, top_ + LabelHeight, size, scale, Magenta);
             x += size.Width() * scale + Gap / 2;
             tallest = std::max(tallest, size.Height() * scale);
         }
@@ -60,7 +61,7 @@ public:
     }
 
 private:
-    TRgbImage& target_;
+    TPixelBuffer& target_;
     int left_;
     int top_;
 };
@@ -78,7 +79,7 @@ std::string IconCaption(const std::vector<TIndexedImage>& sizes, const std::stri
 
 } // namespace
 
-TRgbImage MakePicturesOverview(const TGamePictures& pictures) {
+TPixelBuffer MakePicturesOverview(const TGamePictures& pictures) {
     const std::string sheetCaption = "WELL_BRICKS " + SizeOf(pictures.Sheet);
     const std::string backgroundCaption = "BACK_1 " + SizeOf(pictures.Background);
     const std::string titleCaption = "TITLE " + SizeOf(pictures.Title);
@@ -95,7 +96,7 @@ TRgbImage MakePicturesOverview(const TGamePictures& pictures) {
     const int width =
         fourthLeft + std::max(IconsWidth, LabelWidth(symbolicCaption, LabelScale)) + Margin;
     const int height = Margin + LabelHeight + pictures.Background.Height() * Enlarged + Margin;
-    TRgbImage overview(width, height, Ground);
+    TPixelBuffer overview(width, height, Ground);
 
     TColumn actualSize(overview, Margin);
     actualSize.Add(sheetCaption, pictures.Sheet, 1);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "indexed_image.h"
-#include "rgb_image.h"
+#include "platform/graphics/pixel_buffer.h"
 #include "vector_drawing.h"
 
 struct TGamePictures {
@@ -18,4 +18,4 @@ struct TGamePictures {
 // One picture that shows every picture of the game at its own size and four times enlarged,
 // each with its name, on a neutral grey, and the icon's pixel sizes beside its scalable and
 // symbolic drawings at the sizes desktops show them: for reviewing the art at a glance.
-TRgbImage MakePicturesOverview(const TGamePictures& pictures);
+TPixelBuffer MakePicturesOverview(const TGamePictures& pictures);

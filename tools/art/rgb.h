@@ -1,15 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/graphics/graphics.h"
 
-// One colour as the pictures store it: red, green, blue, 0 to 255 each.
-struct TRgb {
-    std::uint8_t R = 0;
-    std::uint8_t G = 0;
-    std::uint8_t B = 0;
-
-    friend constexpr bool operator==(TRgb, TRgb) = default;
-};
+// One colour as the pictures store it: red, green, blue, 0 to 255 each, the framework's own
+// colour, so that a preview draws into the framework's pixel buffer as it is.
+using TRgb = TColor;
 
 inline constexpr TRgb Black{0, 0, 0};
 inline constexpr TRgb White{255, 255, 255};

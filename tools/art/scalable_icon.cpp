@@ -231,7 +231,7 @@ void AddPipe(std::vector<TShape>& shapes) {
 }
 
 // A ribbon of even width about a mostly upright curve, for a line the panels can tint.
-TPath Ribbon(const std::vector<TPoint>& curve, double width) {
+TPath Ribbon(const std::vector<TPathPoint>& curve, double width) {
     TPath ribbon;
     ribbon.MoveTo(curve[0].X - width / 2, curve[0].Y);
     for (std::size_t i = 1; i + 2 < curve.size(); i += 3) {

@@ -50,15 +50,15 @@ public:
 
     // Samples inside the outline by the non-zero or the even-odd rule; the outline's parts are
     // closed whether or not they were.
-    void Fill(const std::vector<std::vector<TPoint>>& parts, bool evenOdd) {
+    void Fill(const std::vector<std::vector<TPathPoint>>& parts, bool evenOdd) {
         std::vector<std::pair<double, int>> crossings;
         for (int row = 0; row < height_; ++row) {
             const double y = top_ + row + 0.5;
             crossings.clear();
-            for (const std::vector<TPoint>& part : parts) {
+            for (const std::vector<TPathPoint>& part : parts) {
                 for (std::size_t i = 0; i < part.size(); ++i) {
-                    const TPoint a = part[i];
-                    const TPoint b = part[(i + 1) % part.size()];
+                    const TPathPoint a = part[i];
+                    const TPathPoint b = part[(i + 1) % part.size()];
                     if ((a.Y <= y) != (b.Y <= y)) {
                         crossings.emplace_back(a.X + (y - a.Y) / (b.Y - a.Y) * (b.X - a.X),
                                                b.Y > a.Y ? 1 : -1);
@@ -77,12 +77,12 @@ public:
     }
 
     // Samples within half the width of the outline's pieces.
-    void Stroke(const std::vector<std::vector<TPoint>>& parts, double width) {
+    void Stroke(const std::vector<std::vector<TPathPoint>>& parts, double width) {
         const double reach = width / 2;
-        for (const std::vector<TPoint>& part : parts) {
+        for (const std::vector<TPathPoint>& part : parts) {
             for (std::size_t i = 0; i < part.size(); ++i) {
-                const TPoint a = part[i];
-                const TPoint b = part[std::min(i + 1, part.size() - 1)];
+                const TPathPoint a = part[i];
+                const TPathPoint b = part[std::min(i + 1, part.size() - 1)];
                 const int firstColumn =
                     std::max(0, static_cast<int>(std::floor(std::min(a.X, b.X) - reach)) - left_);
                 const int lastColumn = std::min(
@@ -165,12 +165,12 @@ TRgb Blend(TRgb under, TRgb over, int count) {
     return {mix(under.R, over.R), mix(under.G, over.G), mix(under.B, over.B)};
 }
 
-void Paint(TRgbImage& target, int x, int y, const TCoverage& coverage, TRgb colour) {
+void Paint(TPixelBuffer& target, int x, int y, const TCoverage& coverage, TRgb colour) {
     for (int py = coverage.FirstPixelY(); py < coverage.EndPixelY(); ++py) {
         for (int px = coverage.FirstPixelX(); px < coverage.EndPixelX(); ++px) {
             const int count = coverage.Count(px, py);
             if (count > 0) {
-                target.Set(x + px, y + py, Blend(target.At(x + px, y + py), colour, count));
+                target.SetPixel(x + px, y + py, Blend(target.Pixel(x + px, y + py), colour, count));
             }
         }
     }
@@ -208,7 +208,7 @@ std::string TPath::Data() const {
                 : step.Kind == EStep::Line  ? "L"
                 : step.Kind == EStep::Curve ? "C"
                                             : "Z";
-        for (const TPoint& point : step.Points) {
+        for (const TPathPoint& point : step.Points) {
             data += Number(point.X) + ' ' + Number(point.Y) + ' ';
         }
         if (data.back() == ' ') {
@@ -218,8 +218,8 @@ std::string TPath::Data() const {
     return data;
 }
 
-std::vector<std::vector<TPoint>> TPath::Flattened() const {
-    std::vector<std::vector<TPoint>> parts;
+std::vector<std::vector<TPathPoint>> TPath::Flattened() const {
+    std::vector<std::vector<TPathPoint>> parts;
     for (const TStep& step : steps_) {
         if (step.Kind == EStep::Move) {
             parts.push_back({step.Points[0]});
@@ -228,14 +228,14 @@ std::vector<std::vector<TPoint>> TPath::Flattened() const {
         if (parts.empty()) {
             throw std::logic_error("a path must begin with a move, not " + Data());
         }
-        std::vector<TPoint>& part = parts.back();
+        std::vector<TPathPoint>& part = parts.back();
         if (step.Kind == EStep::Line) {
             part.push_back(step.Points[0]);
         } else if (step.Kind == EStep::Curve) {
-            const TPoint p0 = part.back();
-            const TPoint p1 = step.Points[0];
-            const TPoint p2 = step.Points[1];
-            const TPoint p3 = step.Points[2];
+            const TPathPoint p0 = part.back();
+            const TPathPoint p1 = step.Points[0];
+            const TPathPoint p2 = step.Points[1];
+            const TPathPoint p3 = step.Points[2];
             for (int i = 1; i <= CurvePieces; ++i) {
                 const double t = static_cast<double>(i) / CurvePieces;
                 const double u = 1 - t;
@@ -276,16 +276,16 @@ std::vector<std::uint8_t> EncodeSvg(const TVectorDrawing& drawing) {
     return {text.begin(), text.end()};
 }
 
-void DrawVector(TRgbImage& target, int x, int y, const TVectorDrawing& drawing, int pixels) {
+void DrawVector(TPixelBuffer& target, int x, int y, const TVectorDrawing& drawing, int pixels) {
     const double scale = pixels * Samples / drawing.Side;
     for (const TShape& shape : drawing.Shapes) {
-        std::vector<std::vector<TPoint>> parts = shape.Outline.Flattened();
+        std::vector<std::vector<TPathPoint>> parts = shape.Outline.Flattened();
         double left = pixels * Samples;
         double top = left;
         double right = 0;
         double bottom = 0;
-        for (std::vector<TPoint>& part : parts) {
-            for (TPoint& point : part) {
+        for (std::vector<TPathPoint>& part : parts) {
+            for (TPathPoint& point : part) {
                 point = {point.X * scale, point.Y * scale};
                 left = std::min(left, point.X);
                 top = std::min(top, point.Y);

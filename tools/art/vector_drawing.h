@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/pixel_buffer.h"
 #include "rgb.h"
-#include "rgb_image.h"
 
-struct TPoint {
+struct TPathPoint {
     double X = 0;
     double Y = 0;
 };
@@ -25,13 +25,13 @@ public:
     std::string Data() const;
     // The outline as straight pieces, one list of points for each part it was started with
     // MoveTo; a closed part ends where it began.
-    std::vector<std::vector<TPoint>> Flattened() const;
+    std::vector<std::vector<TPathPoint>> Flattened() const;
 
 private:
     enum class EStep { Move, Line, Curve, Close };
     struct TStep {
         EStep Kind;
-        std::vector<TPoint> Points;
+        std::vector<TPathPoint> Points;
     };
     std::vector<TStep> steps_;
 };
@@ -58,4 +58,4 @@ std::vector<std::uint8_t> EncodeSvg(const TVectorDrawing& drawing);
 
 // Paints the drawing, enlarged to pixels x pixels, over the picture with its top-left corner at
 // (x, y), its edges smoothed by sampling every pixel many times.
-void DrawVector(TRgbImage& target, int x, int y, const TVectorDrawing& drawing, int pixels);
+void DrawVector(TPixelBuffer& target, int x, int y, const TVectorDrawing& drawing, int pixels);

@@ -1,20 +1,22 @@
-#include "rgb_image.h"
+#include "ppm_file.h"
 
 #include <fstream>
 #include <limits>
 #include <stdexcept>
 
-void WritePpm(const std::string& path, const TRgbImage& image) {
+void WritePpm(const std::string& path, const TPixelBuffer& image) {
     std::ofstream out(path, std::ios::binary);
     if (!out) {
         throw std::runtime_error("cannot write the picture '" + path + "'");
     }
-    out << "P6\n" << image.Width << ' ' << image.Height << "\n255\n";
-    for (const std::uint32_t pixel : image.Pixels) {
-        const char rgb[3] = {static_cast<char>((pixel >> 16) & 0xff),
-                             static_cast<char>((pixel >> 8) & 0xff),
-                             static_cast<char>(pixel & 0xff)};
-        out.write(rgb, 3);
+    out << "P6\n" << image.Width() << ' ' << image.Height() << "\n255\n";
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const TColor colour = image.Pixel(x, y);
+            const char rgb[3] = {static_cast<char>(colour.R), static_cast<char>(colour.G),
+                                 static_cast<char>(colour.B)};
+            out.write(rgb, 3);
+        }
     }
     if (!out.flush()) {
         throw std::runtime_error("could not finish writing the picture '" + path + "'");
@@ -39,7 +41,7 @@ int ReadHeaderNumber(std::istream& in, const std::string& path, const char* what
 
 } // namespace
 
-TRgbImage ReadPpm(const std::string& path) {
+TPixelBuffer ReadPpm(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw std::runtime_error("cannot open the picture '" + path + "'");
@@ -49,25 +51,25 @@ TRgbImage ReadPpm(const std::string& path) {
         throw std::runtime_error("'" + path + "' is not a binary PPM picture (no P6 at its start)");
     }
     constexpr int LargestSide = 16384;
-    TRgbImage image;
-    image.Width = ReadHeaderNumber(in, path, "width", LargestSide);
-    image.Height = ReadHeaderNumber(in, path, "height", LargestSide);
+    const int width = ReadHeaderNumber(in, path, "width", LargestSide);
+    const int height = ReadHeaderNumber(in, path, "height", LargestSide);
     if (ReadHeaderNumber(in, path, "largest channel value", 255) != 255) {
         throw std::runtime_error("'" + path + "' does not keep 8 bits a channel");
     }
     in.get();
-    const std::size_t count =
-        static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height);
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::vector<unsigned char> bytes(count * 3);
     if (!in.read(reinterpret_cast<char*>(bytes.data()),
                  static_cast<std::streamsize>(bytes.size()))) {
         throw std::runtime_error("'" + path + "' ends before its " + std::to_string(count) +
                                  " pixels");
     }
-    image.Pixels.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        image.Pixels[i] = (std::uint32_t{bytes[3 * i]} << 16) |
-                          (std::uint32_t{bytes[3 * i + 1]} << 8) | bytes[3 * i + 2];
+    TPixelBuffer image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = 3 * (static_cast<std::size_t>(y) * width + x);
+            image.SetPixel(x, y, RGB(bytes[at], bytes[at + 1], bytes[at + 2]));
+        }
     }
     return image;
 }
