@@ -245,9 +245,9 @@ TEST_F(PaintTest, ACaptionThatEndsAsTheOneShownPaintsNothing) {
                 Form->Note->SetCaption(caption);
             }
         };
-        const std::size_t presented = Session.MainWindow().Presented().size();
+        Session.TakePresented();
         Session.KeyDown(VK_SPACE);
-        EXPECT_EQ(Session.MainWindow().Presented().size(), presented)
+        EXPECT_TRUE(Session.TakePresented().empty())
             << "setting " << captions.size() << " captions presented something";
         EXPECT_EQ(Form->Framebuffer().Pixel(46, 3), clWhite)
             << "setting " << captions.size() << " captions repainted the label";
