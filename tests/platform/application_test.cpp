@@ -2,6 +2,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,12 +31,16 @@ public:
         }
     }
 
+    // The side window is of a class of its own, bound to the same handlers.
+    static TFormBindings BindingsNamed(std::string className) {
+        return TFormBindings{std::move(className),
+                             {},
+                             {Handler("FormCreate", &TMainForm::FormCreate),
+                              Handler("FormDestroy", &TMainForm::FormDestroy),
+                              Handler("FormKeyDown", &TMainForm::FormKeyDown)}};
+    }
     static const TFormBindings& Bindings() {
-        static const TFormBindings bindings{"TMainForm",
-                                            {},
-                                            {Handler("FormCreate", &TMainForm::FormCreate),
-                                             Handler("FormDestroy", &TMainForm::FormDestroy),
-                                             Handler("FormKeyDown", &TMainForm::FormKeyDown)}};
+        static const TFormBindings bindings = BindingsNamed("TMainForm");
         return bindings;
     }
 };
@@ -43,11 +48,7 @@ public:
 class TSideForm : public TMainForm {
 public:
     static const TFormBindings& Bindings() {
-        static const TFormBindings bindings{"TSideForm",
-                                            {},
-                                            {Handler("FormCreate", &TSideForm::FormCreate),
-                                             Handler("FormDestroy", &TSideForm::FormDestroy),
-                                             Handler("FormKeyDown", &TSideForm::FormKeyDown)}};
+        static const TFormBindings bindings = BindingsNamed("TSideForm");
         return bindings;
     }
 };

@@ -14,11 +14,9 @@
 
 namespace {
 
-class TScaledForm : public TForm {
+// The shared form, with a box that paints a picture a shifted block would spoil.
+class TScaledForm : public TTestForm {
 public:
-    TPaintBox* Box = nullptr;
-    TPaintBox* Other = nullptr;
-    std::vector<std::string> Clicks;
     std::uint8_t Shade = 0;
 
     // Every pixel of the box gets a colour of its own, so a block shifted by one shows.
@@ -32,8 +30,6 @@ public:
             }
         }
     }
-    void BoxClick(TObject*) { Clicks.push_back("box"); }
-    void OtherClick(TObject*) { Clicks.push_back("other"); }
 
     static const TFormBindings& Bindings() {
         static const TFormBindings bindings{
@@ -138,11 +134,11 @@ TEST_F(ScaledWindowTest, AClickAtScaledPixelsReachesTheControlBeneath) {
         {{10, 10}, {39, 0}, {"box"}},
     };
     for (const TCase& c : cases) {
-        Form->Clicks.clear();
+        Form->Log.clear();
         Session.Press(c.Press.X, c.Press.Y);
         Session.Release(c.Release.X, c.Release.Y);
-        EXPECT_EQ(Form->Clicks, c.Clicks) << "pressed at " << c.Press.X << ", " << c.Press.Y
-                                          << ", released at " << c.Release.X << ", " << c.Release.Y;
+        EXPECT_EQ(Form->Log, c.Clicks) << "pressed at " << c.Press.X << ", " << c.Press.Y
+                                       << ", released at " << c.Release.X << ", " << c.Release.Y;
     }
 }
 

@@ -4,43 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"
-#include "platform/controls.h"
-#include "platform/form_bindings.h"
 
 namespace {
 
-class TInputForm : public TForm {
-public:
-    TPaintBox* Box = nullptr;
-    TPaintBox* Other = nullptr;
-    std::vector<std::string> Log;
-    struct TKey {
-        WORD Key;
-        TShiftState Shift;
-        friend bool operator==(const TKey&, const TKey&) = default;
-    };
-    std::vector<TKey> Keys;
-
-    void BoxClick(TObject* sender) { Log.push_back(sender == Box ? "box" : "wrong sender"); }
-    void OtherClick(TObject*) { Log.push_back("other"); }
-    void FormKeyDown(TObject* sender, WORD& key, TShiftState shift) {
-        EXPECT_EQ(sender, this);
-        Keys.push_back(TKey{key, shift});
-    }
-
-    static const TFormBindings& Bindings() {
-        static const TFormBindings bindings{
-            "TInputForm",
-            {Field("Box", &TInputForm::Box), Field("Other", &TInputForm::Other)},
-            {Handler("BoxClick", &TInputForm::BoxClick),
-             Handler("OtherClick", &TInputForm::OtherClick),
-             Handler("FormKeyDown", &TInputForm::FormKeyDown)}};
-        return bindings;
-    }
-};
-
 // Box covers x and y 10 to 39; Other lies to its right, 50 to 69.
-constexpr std::string_view InputDescription = R"(object InputForm: TInputForm
+constexpr std::string_view InputDescription = R"(object TestForm: TTestForm
   ClientWidth = 80
   ClientHeight = 50
   OnKeyDown = FormKeyDown
@@ -63,10 +31,10 @@ end
 
 class InputTest : public HeadlessTest {
 protected:
-    TInputForm* Form = nullptr;
+    TTestForm* Form = nullptr;
 
     void SetUp() override {
-        Form = Make<TInputForm>(InputDescription);
+        Form = Make<TTestForm>(InputDescription);
         Session.Start();
     }
 };
@@ -74,7 +42,7 @@ protected:
 using Log = std::vector<std::string>;
 
 TEST_F(InputTest, KeyDownsReachTheFormWithTheirCodeAndModifiers) {
-    const std::vector<TInputForm::TKey> keys = {
+    const std::vector<TTestForm::TKey> keys = {
         {VK_SPACE, {}},     {VK_PRIOR, {}},           {VK_LEFT, {ssShift}},
         {VK_DOWN, {ssAlt}}, {VK_UP, {ssCtrl, ssAlt}}, {'A', {ssShift, ssCtrl, ssAlt}},
         {VK_F1 + 3, {}},    {VK_UNKNOWN, {}},
@@ -86,7 +54,7 @@ TEST_F(InputTest, KeyDownsReachTheFormWithTheirCodeAndModifiers) {
     Session.KeyDown(VK_DOWN);
     Session.KeyDown(VK_DOWN);
 
-    std::vector<TInputForm::TKey> expected = keys;
+    std::vector<TTestForm::TKey> expected = keys;
     expected.push_back({VK_DOWN, {}});
     expected.push_back({VK_DOWN, {}});
     EXPECT_EQ(Form->Keys, expected);

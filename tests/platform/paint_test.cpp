@@ -1,4 +1,3 @@
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,15 +16,14 @@ constexpr TColor Red = RGB(255, 0, 0);
 constexpr TColor Blue = RGB(0, 0, 255);
 constexpr TColor Yellow = RGB(255, 255, 0);
 
-class TPaintForm : public TForm {
+// The shared form, with shapes beneath and over its box, and a label beside.
+class TPaintForm : public TTestForm {
 public:
     TShape* Under = nullptr;
-    TPaintBox* Box = nullptr;
     TShape* Over = nullptr;
     TLabel* Note = nullptr;
     int Paints = 0;
     TColor SeenBeneath;
-    std::function<void()> DuringKey;
 
     // Paints the whole box green, and tries to paint far beyond it.
     void BoxPaint(TObject*) {
@@ -35,7 +33,6 @@ public:
         canvas.Brush.Color = Green;
         canvas.FillRect(TRect{-10, -10, 100, 100});
     }
-    void FormKeyDown(TObject*, WORD&, TShiftState) { DuringKey(); }
 
     static const TFormBindings& Bindings() {
         static const TFormBindings bindings{
