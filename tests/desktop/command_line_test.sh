@@ -4,13 +4,7 @@
 # display at all, so none of them reaches for one.
 set -u
 game=${1:?usage: command_line_test.sh GAME}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $1"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../lib/tally.sh"
 
 usage=$'usage: crumlet-32 [--help | --version]\nA small falling-blocks game in one window; close the window to stop playing.\n  --help     show this help and exit\n  --version  show the version and exit'
 # Each case: the arguments, the status, standard output, standard error.

@@ -124,19 +124,7 @@ check_click() {
 # client area.
 close_by_close_box() {
     xdotool mousemove --window "$compositor" $((left + 353 - 12)) $((top - 12)) click 1
-    local _
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "expected the game to end within 10 s of a click on its close box; it still runs"
-        return
-    fi
-    local status=0
-    wait "$pid" || status=$?
-    pid=
-    [ "$status" -eq 0 ] || fail "expected exit status 0 after the close box, saw $status"
+    expect_clean_end 10 "a click on its close box"
 }
 
 weston_start 1

@@ -3,15 +3,9 @@
 # would ask for it. Sourced by those tests, which run on an X server of their own (see
 # with_xvfb.sh and xvfb.sh beside this file) with `set -u`.
 
-work=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/tally.sh"
 pid=
-failures=0
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $1"
-    failures=$((failures + 1))
-}
 
 # x11_start CAPTION PROGRAM [ARGUMENTS...]: starts the program with its output in
 # $work/out and $work/err and sets window to the id of its window with that caption.
@@ -38,20 +32,26 @@ x11_start() {
 x11_close() {
     local send_wm_delete=$1 seconds=$2
     "$send_wm_delete" "$window" || fail "could not send WM_DELETE_WINDOW to window $window"
-    local _
+    expect_clean_end "$seconds" "closing its window"
+}
+
+# expect_clean_end SECONDS WHAT: the program must end within that many seconds of WHAT, with
+# status 0.
+expect_clean_end() {
+    local seconds=$1 what=$2 _
     for _ in $(seq $((seconds * 10))); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
     if kill -0 "$pid" 2>/dev/null; then
-        fail "expected the program to end within $seconds s of closing its window; it still runs"
+        fail "expected the program to end within $seconds s of $what; it still runs"
         return
     fi
     local status=0
     wait "$pid" || status=$?
     pid=
     [ "$status" -eq 0 ] ||
-        fail "expected exit status 0 after the window closed, saw $status: $(cat "$work/err")"
+        fail "expected exit status 0 after $what, saw $status: $(cat "$work/err")"
 }
 
 # expect_moved_left GRAB PIECE_SHIFT BACKGROUND BEFORE AFTER: grabs the well with the function

@@ -14,13 +14,7 @@ window_pixels=${5:?$usage}
 
 id=example.crumlet32.Crumlet32
 source=$(dirname "$0")/../..
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $1"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../lib/tally.sh"
 
 started=$(date +%s%N)
 if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then

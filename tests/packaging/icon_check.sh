@@ -9,13 +9,7 @@ build=${1:?$usage}
 icon_sizes=${2:?$usage}
 
 id=example.crumlet32.Crumlet32
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $1"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/../lib/tally.sh"
 
 if ! DESTDIR="$work" cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1; then
     echo "FAIL: the build tree does not install:"
