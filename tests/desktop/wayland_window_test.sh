@@ -95,9 +95,9 @@ check_left_key() {
     fail "expected the Left key to move the piece's pixels 16 left; three pieces landed first"
 }
 
-# A click drops the piece a row, as the drop timer does every 800 ms. Six clicks far enough apart
-# never make a double click; within four seconds the timer alone drops the piece five rows at
-# most, so a fall of six rows or more is the clicks'. The pointer then leaves the well, as weston
+# A click drops the piece a row, as the drop timer does every 800 ms. In t ms the timer drops it
+# t / 800 + 1 rows at most, so a piece that has fallen further has taken a click's drop. Six
+# clicks far enough apart never make a double click; the pointer then leaves the well, as weston
 # draws it into the picture. A piece that lands meanwhile gives way to a new one at the top,
 # which is tried again.
 check_click() {
@@ -105,19 +105,25 @@ check_click() {
     for x in 200 220 240 260 280 300; do
         clicks+=(mousemove --window "$compositor" $((left + x)) $((top + 100)) click 1)
     done
+    now_ms() { echo $(($(date +%s%N) / 1000000)); }
     for _ in 1 2 3; do
+        local since
+        since=$(now_ms)
         grab_well "$work/before.ppm"
-        local deadline=$((SECONDS + 4))
         xdotool "${clicks[@]}" mousemove --window "$compositor" $((output_width / 2)) 4
-        while [ "$SECONDS" -lt "$deadline" ]; do
+        while [ $(($(now_ms) - since)) -lt 10000 ]; do
             sleep 0.05
             grab_well "$work/after.ppm" || continue
             move=$("$piece_shift" "$background" "$work/before.ppm" "$work/after.ppm" 2>&1)
-            [[ $move =~ ^moved\ 0\ ([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -ge 96 ] && return
+            if [[ $move =~ ^moved\ 0\ ([0-9]+)$ ]] &&
+                [ $((BASH_REMATCH[1] / 16)) -gt $((($(now_ms) - since) / 800 + 1)) ]; then
+                return
+            fi
             [[ $move =~ moved\ by\ -?[0-9]+\ -[0-9]+ ]] && break
         done
     done
-    fail "expected six clicks on the well to drop the piece six rows or more within 4 s, saw: ${move:-nothing}"
+    fail "expected clicks on the well to drop the piece faster than the drop timer does, saw: \
+${move:-nothing}"
 }
 
 # The close box sits at the right end of the title bar that the decorations draw above the
