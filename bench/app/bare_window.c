@@ -1,11 +1,14 @@
-/* The bare window of bare_window.cpp in C, so that it carries no C++ runtime: the least a
- * window of the game's size with one text line can be on SDL2 and SDL2_ttf. */
+/* The least a window of the game's size can be on SDL2 and SDL2_ttf: one frame with a line of
+ * text, presented through the window surface as the game's window is (the plain framebuffer on
+ * X11), then nothing but waiting for events. Written in C, so that it carries no C++ runtime;
+ * bare_window.cpp compiles the same program as C++. The comparison scripts measure the game
+ * against both. */
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <stdio.h>
 
 static int Fail(const char* what) {
-    fprintf(stderr, "bench_bare_window_c: %s: %s\n", what, SDL_GetError());
+    fprintf(stderr, "bare window: %s: %s\n", what, SDL_GetError());
     return 1;
 }
 
@@ -27,9 +30,12 @@ static int DrawFrame(SDL_Window* window, TTF_Font* font) {
 }
 
 int main(void) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return Fail("cannot reach the window system");
+    }
+    /* The plain framebuffer exists on X11 only; elsewhere SDL's own choice is all there is. */
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (TTF_Init() != 0) {
         return Fail("cannot start the font library");
