@@ -60,13 +60,7 @@ $("$piece_shift" "$background" "$work/before.ppm" "$work/before.ppm" 2>&1)"
 # The drop timer ticks every 800 ms and may move the piece down while the key is on its way, so
 # the grabs go on until the piece stands one column to the left, whatever rows it fell.
 if [ -n "$piece_showing" ]; then
-    for _ in 1 2 3; do
-        grab_well "$work/before.ppm"
-        xdotool key --window "$window" Left
-        expect_moved_left grab_well "$piece_shift" "$background" "$work/before.ppm" \
-            "$work/after.ppm"
-        [ $? -eq 2 ] || break
-    done
+    expect_left_key grab_well "$piece_shift" "$background" xdotool key --window "$window" Left
 fi
 
 # Steer, drop, click the well and let the timer drop pieces for a while.

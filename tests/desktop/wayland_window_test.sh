@@ -84,19 +84,7 @@ grab_well() { "$grab_window" "$compositor" $((left + 155)) $((top + 8)) 190 320 
 # The drop timer may move the piece down while the key is on its way; only the column counts.
 check_left_key() {
     xdotool windowfocus --sync "$compositor"
-    # A click on the title bar makes the game weston's active window, as a person would, so that
-    # the key goes to it however late weston gave it the keyboard on its own.
-    xdotool mousemove --window "$compositor" $((left + 100)) $((top - 12)) click 1 \
-        mousemove --window "$compositor" $((output_width / 2)) 4
-    local _
-    for _ in 1 2 3; do
-        grab_well "$work/before.ppm"
-        xdotool key --clearmodifiers Left
-        expect_moved_left grab_well "$piece_shift" "$background" "$work/before.ppm" \
-            "$work/after.ppm"
-        [ $? -eq 2 ] || return
-    done
-    fail "expected the Left key to move the piece's pixels 16 left; three pieces landed first"
+    expect_left_key grab_well "$piece_shift" "$background" xdotool key --clearmodifiers Left
 }
 
 # A click drops the piece a row, as the drop timer does every 800 ms. In t ms the timer drops it

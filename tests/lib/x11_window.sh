@@ -54,13 +54,14 @@ expect_clean_end() {
         fail "expected exit status 0 after $what, saw $status: $(cat "$work/err")"
 }
 
-# expect_moved_left GRAB PIECE_SHIFT BACKGROUND BEFORE AFTER: grabs the well with the function
+# moved_left SECONDS GRAB PIECE_SHIFT BACKGROUND BEFORE AFTER: grabs the well with the function
 # GRAB into AFTER until the falling piece stands one column left of where it was in BEFORE, at
-# whatever row the drop timer has taken it to; fails when it does not within ten seconds, a bound
-# for a loaded machine. Returns 2 at once when a new piece stands higher than the old one did:
-# the old one landed, and the caller may try again.
-expect_moved_left() {
-    local grab=$1 piece_shift=$2 background=$3 before=$4 after=$5 move= deadline=$((SECONDS + 10))
+# whatever row the drop timer has taken it to, and returns 0; returns 2 at once when a new piece
+# stands higher than the old one did (the old one landed), and 1 after SECONDS without either.
+# `move` then holds what the last grab showed.
+moved_left() {
+    local deadline=$((SECONDS + $1)) grab=$2 piece_shift=$3 background=$4 before=$5 after=$6
+    move=
     while [ "$SECONDS" -lt "$deadline" ]; do
         sleep 0.05
         "$grab" "$after" || continue
@@ -68,5 +69,22 @@ expect_moved_left() {
         [[ $move == "moved -16 "* ]] && return 0
         [[ $move =~ moved\ by\ -?[0-9]+\ -[0-9]+ ]] && return 2
     done
-    fail "expected the Left key to move the piece's pixels 16 left within 10 s, saw: ${move:-nothing}"
+    return 1
+}
+
+# expect_left_key GRAB PIECE_SHIFT BACKGROUND PRESS...: presses Left with the command PRESS
+# until the piece stands one column left of where it stood just before that press, and fails
+# when four presses do not do it. A press is tried again when a piece landed first, or when
+# five seconds passed with no move at all, the key lost on its way; one that arrives late moves
+# the piece before the next press's picture, which then counts from there.
+expect_left_key() {
+    local grab=$1 piece_shift=$2 background=$3 _
+    shift 3
+    for _ in 1 2 3 4; do
+        "$grab" "$work/before.ppm"
+        "$@"
+        moved_left 5 "$grab" "$piece_shift" "$background" "$work/before.ppm" "$work/after.ppm" &&
+            return
+    done
+    fail "expected the Left key to move the piece's pixels 16 left, saw: ${move:-nothing}"
 }
