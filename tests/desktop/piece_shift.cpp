@@ -1,14 +1,18 @@
 // Says how far the falling piece moved between two grabs of the well. The piece's pixels are
-// those that differ from the well's background picture (nothing has settled yet early in a
-// game); the move is the shift of their outline, and it counts only if nearly every pixel of
-// the piece shows the same colour at its new place. A handful may differ where a brick's
-// colour happens to equal the background beneath it.
+// those that differ from the well's background picture; the move is the shift of their
+// outline, and it counts only if nearly every pixel of the piece shows the same colour at its
+// new place. A handful may differ where a brick's colour happens to equal the background
+// beneath it. Once bricks have settled they differ from the background too, but not from one
+// grab to the other: then the move is the whole cells' shift that carries every pixel the
+// piece newly covers from where it was in the first grab.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/bitmap_decoder.h"
@@ -68,6 +72,57 @@ std::size_t Matching(const TPiece& piece, const TPixelBuffer& other, int dx, int
     return matching;
 }
 
+// The pixels that the piece newly covers in after, and those it left in before.
+struct TChange {
+    std::vector<TPiecePixel> Covered;
+    std::vector<TPiecePixel> Left;
+};
+
+TChange ChangeBetween(const TPixelBuffer& before, const TPixelBuffer& after,
+                      const TPixelBuffer& background) {
+    TChange change;
+    for (int y = 0; y < after.Height(); ++y) {
+        for (int x = 0; x < after.Width(); ++x) {
+            if (after.Row(y)[x] == before.Row(y)[x]) {
+                continue;
+            }
+            if (after.Row(y)[x] != background.Row(y)[x]) {
+                change.Covered.push_back({x, y, after.Row(y)[x]});
+            }
+            if (before.Row(y)[x] != background.Row(y)[x]) {
+                change.Left.push_back({x, y, before.Row(y)[x]});
+            }
+        }
+    }
+    return change;
+}
+
+// The shift by whole cells that carries nearly every newly covered pixel from its colour in
+// before, and nearly every left pixel to its colour in after; none when no shift does.
+std::optional<std::pair<int, int>> CellShift(const TChange& change, const TPixelBuffer& before,
+                                             const TPixelBuffer& after) {
+    constexpr int Cell = 16;
+    if (change.Covered.empty()) {
+        return std::nullopt;
+    }
+    std::optional<std::pair<int, int>> best;
+    std::size_t bestMatching = 0;
+    for (int dy = -before.Height() / Cell * Cell; dy <= before.Height(); dy += Cell) {
+        for (int dx = -before.Width() / Cell * Cell; dx <= before.Width(); dx += Cell) {
+            TPiece covered{change.Covered, 0, 0};
+            TPiece left{change.Left, 0, 0};
+            const std::size_t forth = Matching(covered, before, -dx, -dy);
+            const std::size_t back = Matching(left, after, dx, dy);
+            if (forth * 100 >= change.Covered.size() * 98 &&
+                back * 100 >= change.Left.size() * 98 && forth + back > bestMatching) {
+                best = std::make_pair(dx, dy);
+                bestMatching = forth + back;
+            }
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +145,11 @@ int main(int argc, char** argv) {
             return part * 100 >= whole * 98;
         };
         if (!nearlyAll(forth, was.Pixels.size()) || !nearlyAll(back, is.Pixels.size())) {
+            if (const auto shift =
+                    CellShift(ChangeBetween(before, after, background), before, after)) {
+                std::printf("moved %d %d\n", shift->first, shift->second);
+                return 0;
+            }
             std::printf("reshaped: the piece's outline moved by %d %d, but only %zu of its %zu "
                         "pixels, and %zu of %zu back, show the same colours there\n",
                         dx, dy, forth, was.Pixels.size(), back, is.Pixels.size());

@@ -111,7 +111,7 @@ check_click() {
                 [ $((BASH_REMATCH[1] / 16)) -gt $((($(now_ms) - since) / 800 + 1)) ]; then
                 return
             fi
-            [[ $move =~ moved\ by\ -?[0-9]+\ -[0-9]+ ]] && break
+            [[ $move =~ moved\ (by\ )?-?[0-9]+\ -[0-9]+ ]] && break
         done
     done
     fail "expected clicks on the well to drop the piece faster than the drop timer does, saw: \

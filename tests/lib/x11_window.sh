@@ -67,7 +67,7 @@ moved_left() {
         "$grab" "$after" || continue
         move=$("$piece_shift" "$background" "$before" "$after" 2>&1)
         [[ $move == "moved -16 "* ]] && return 0
-        [[ $move =~ moved\ by\ -?[0-9]+\ -[0-9]+ ]] && return 2
+        [[ $move =~ moved\ (by\ )?-?[0-9]+\ -[0-9]+ ]] && return 2
     done
     return 1
 }
