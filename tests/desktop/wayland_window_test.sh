@@ -81,10 +81,17 @@ $scale, saw: $match; the game's errors: $(cat "$work/err")"
 # The well, PBWell, in weston's X window at scale 1.
 grab_well() { "$grab_window" "$compositor" $((left + 155)) $((top + 8)) 190 320 "$1"; }
 
-# The drop timer may move the piece down while the key is on its way; only the column counts.
+# A click on the well makes the game weston's active window, as a person's click would: weston
+# did not always give the new window the keyboard by itself under load. The click drops the piece a
+# row, as the drop timer may while the key is on its way; only the column counts.
+press_left_in_game() {
+    xdotool mousemove --window "$compositor" $((left + 250)) $((top + 300)) click 1 \
+        mousemove --window "$compositor" $((output_width / 2)) 4 key --clearmodifiers Left
+}
+
 check_left_key() {
     xdotool windowfocus --sync "$compositor"
-    expect_left_key grab_well "$piece_shift" "$background" xdotool key --clearmodifiers Left
+    expect_left_key grab_well "$piece_shift" "$background" press_left_in_game
 }
 
 # A click drops the piece a row, as the drop timer does every 800 ms. In t ms the timer drops it
