@@ -1,25 +1,13 @@
 // Asks an X11 window to close as a window manager's close box would: a WM_DELETE_WINDOW
 // client message. Under a bare X server there is no window manager to send it.
-#include <cstdio>
-#include <cstdlib>
-
-#include <X11/Xlib.h>
+#include "window_argument.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: send_wm_delete WINDOW-ID\n");
-        return 2;
-    }
-    char* end = nullptr;
-    const unsigned long window = std::strtoul(argv[1], &end, 0);
-    if (end == argv[1] || *end != '\0') {
-        std::fprintf(stderr, "send_wm_delete: '%s' is not a window id\n", argv[1]);
-        return 2;
-    }
-    Display* display = XOpenDisplay(nullptr);
+    unsigned long window = 0;
+    int status = 0;
+    Display* display = OpenDisplayForWindow(argc, argv, "send_wm_delete", window, status);
     if (display == nullptr) {
-        std::fprintf(stderr, "send_wm_delete: cannot open the display\n");
-        return 1;
+        return status;
     }
     XEvent event{};
     event.xclient.type = ClientMessage;
