@@ -1,8 +1,8 @@
 /* The least a window of the game's size can be on SDL2 and SDL2_ttf: one frame with a line of
  * text, presented through the window surface as the game's window is (the plain framebuffer on
  * X11), then nothing but waiting for events. Written in C, so that it carries no C++ runtime;
- * bare_window.cpp compiles the same program as C++. The comparison scripts measure the game
- * against both. */
+ * bare_window.cpp is the same window written as a C++ program. The comparison scripts measure
+ * the game against both. */
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <stdio.h>
