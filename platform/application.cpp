@@ -79,8 +79,9 @@ void TApplication::ForgetOnFree(const TForm* form, std::function<void()> forget)
 void TApplication::Run() {
     try {
         ShowMainForm();
+        ProcessMessages();
         while (!terminated_) {
-            HandleMessage();
+            WaitForMessage();
         }
     } catch (...) {
         // A handler's error ends the program; its windows still close and hear of it first.
@@ -119,9 +120,12 @@ void TApplication::ProcessMessages() {
 
 void TApplication::HandleMessage() {
     ProcessMessages();
-    if (terminated_) {
-        return;
+    if (!terminated_) {
+        WaitForMessage();
     }
+}
+
+void TApplication::WaitForMessage() {
     std::optional<std::uint64_t> timeout;
     if (std::optional<std::uint64_t> due = timers_.NextDue()) {
         const std::uint64_t now = Milliseconds();

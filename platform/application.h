@@ -81,6 +81,9 @@ private:
     TForm* FormOf(const TNativeWindow* window) const;
     void PresentChanges();
     bool PaintInvalid();
+    // HandleMessage after ProcessMessages has left nothing due: waits for the next input or
+    // tick, then delivers what is due.
+    void WaitForMessage();
 
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
