@@ -18,6 +18,18 @@ TRect Around(const TRect& a, const TRect& b) {
                  std::max(a.Bottom, b.Bottom)};
 }
 
+// Whether the rectangle around the two is exactly the two: they overlap, or they lie side by
+// side along the whole of a common edge (the cells of a row, the rows of a block).
+bool Joins(const TRect& a, const TRect& b) {
+    if (!a.Intersect(b).IsEmpty()) {
+        return true;
+    }
+    const bool sameRows = a.Top == b.Top && a.Bottom == b.Bottom;
+    const bool sameColumns = a.Left == b.Left && a.Right == b.Right;
+    return (sameRows && (a.Right == b.Left || b.Right == a.Left)) ||
+           (sameColumns && (a.Bottom == b.Top || b.Bottom == a.Top));
+}
+
 } // namespace
 
 void TRegion::Add(const TRect& rect) {
@@ -29,7 +41,7 @@ void TRegion::Add(const TRect& rect) {
     while (grew) {
         grew = false;
         for (auto it = rects_.begin(); it != rects_.end(); ++it) {
-            if (!it->Intersect(merged).IsEmpty()) {
+            if (Joins(*it, merged)) {
                 merged = Around(merged, *it);
                 rects_.erase(it);
                 grew = true;

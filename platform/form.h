@@ -14,7 +14,8 @@ class TControl;
 
 // What of a form waits for paint or for the screen: a set of pixels kept as a few rectangles
 // that do not overlap. Overlapping rectangles are merged into the rectangle around them, which
-// paints a little more but paints each pixel once.
+// paints a little more but paints each pixel once; rectangles that lie side by side along a whole
+// edge join into one, so a block drawn cell by cell reaches the screen as one rectangle.
 class TRegion {
 public:
     void Add(const TRect& rect);

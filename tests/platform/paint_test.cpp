@@ -335,3 +335,36 @@ TEST_F(PaintTest, AnExposeOfALostFramebufferPaintsTheWholeWindowAfresh) {
 }
 
 } // namespace
+
+// What a region hands on after the rectangles were added in order: side by side along a whole
+// edge joins exactly, overlap takes the rectangle around, anything else stays apart.
+TEST(Region, JoinsOnlyWhereTheRectangleAroundAddsNoPixel) {
+    struct TCase {
+        const char* What;
+        std::vector<TRect> Added;
+        std::vector<TRect> Kept;
+    };
+    const TCase cases[] = {
+        {"a 2 x 2 block drawn cell by cell, by columns",
+         {{0, 0, 16, 16}, {0, 16, 16, 32}, {16, 0, 32, 16}, {16, 16, 32, 32}},
+         {{0, 0, 32, 32}}},
+        {"cells of a row, right to left", {{32, 0, 48, 16}, {16, 0, 32, 16}}, {{16, 0, 48, 16}}},
+        {"overlapping", {{0, 0, 10, 10}, {5, 5, 20, 12}}, {{0, 0, 20, 12}}},
+        {"side by side, of other heights",
+         {{0, 0, 10, 10}, {10, 0, 20, 5}},
+         {{0, 0, 10, 10}, {10, 0, 20, 5}}},
+        {"corner to corner",
+         {{0, 0, 10, 10}, {10, 10, 20, 20}},
+         {{0, 0, 10, 10}, {10, 10, 20, 20}}},
+        {"a gap of one pixel",
+         {{0, 0, 10, 10}, {11, 0, 20, 10}},
+         {{0, 0, 10, 10}, {11, 0, 20, 10}}},
+    };
+    for (const TCase& c : cases) {
+        TRegion region;
+        for (const TRect& rect : c.Added) {
+            region.Add(rect);
+        }
+        EXPECT_EQ(region.Take(), c.Kept) << c.What;
+    }
+}
