@@ -32,13 +32,29 @@ struct TWindowRequest {
     int Top = 0;
 };
 
-// A shown form's window. The form draws into its own framebuffer; the window only ever gets
-// the rectangles that changed.
+// Pixels of the window system's own: Width x Height 0x00RRGGBB words, rows packed.
+struct TLentPixels {
+    std::uint32_t* Pixels = nullptr;
+    int Width = 0;
+    int Height = 0;
+};
+
+// A shown form's window. The form draws into a framebuffer, the window system's own pixels
+// where the window can lend them; the window only ever gets the rectangles that changed.
 class TNativeWindow {
 public:
     virtual ~TNativeWindow() = default;
     virtual void SetCaption(std::string_view caption) = 0;
-    virtual void Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) = 0;
+    // The window system's own pixels for a form of this size, when it keeps them in the form's
+    // layout, so that presenting them copies nothing; none otherwise (a dense screen, another
+    // depth), and the form draws into pixels of its own. Asking again may let the last ones go.
+    // Lent pixels stay valid until Present says they were lost, or the window closes.
+    virtual std::optional<TLentPixels> LendPixels(int width, int height) = 0;
+    // Shows the changed rectangles of the framebuffer. False when the window system has
+    // replaced the pixels it lent, whatever was drawn into them is gone and nothing was shown:
+    // the form must ask for pixels again and paint them whole.
+    [[nodiscard]] virtual bool Present(const TPixelBuffer& framebuffer,
+                                       std::span<const TRect> changed) = 0;
 };
 
 // The one door to the window system: a clock, windows, and events. The real one talks to

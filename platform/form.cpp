@@ -119,7 +119,6 @@ void TForm::Show() {
     if (ClientRect().IsEmpty()) {
         throw std::logic_error("the window '" + Name + "' has no client size to show");
     }
-    AllocateFramebuffer();
     TWindowRequest request;
     request.Caption = caption_;
     request.ClientWidth = ClientWidth();
@@ -129,6 +128,7 @@ void TForm::Show() {
     request.Left = left_;
     request.Top = top_;
     window_ = Application->Backend().OpenWindow(request);
+    AllocateFramebuffer();
     // Whatever was drawn while hidden never showed; the first paint draws everything afresh.
     changed_.Take();
     Invalidate();
@@ -138,11 +138,16 @@ void TForm::Show() {
 // Until now every canvas of the form clipped to an empty buffer, so nothing drawn while hidden
 // landed anywhere; from here on each clips to the real client area. Both callers invalidate
 // the whole of it next, so its new pixels are painted before anything presents them.
+// Where the window lends its own pixels, the form draws straight into them and keeps none.
 void TForm::AllocateFramebuffer() {
-    if (framebuffer_.Width() == clientWidth_ && framebuffer_.Height() == clientHeight_) {
+    if (const std::optional<TLentPixels> lent = window_->LendPixels(clientWidth_, clientHeight_)) {
+        framebuffer_.Borrow(lent->Pixels, lent->Width, lent->Height);
+    } else if (framebuffer_.Width() == clientWidth_ && framebuffer_.Height() == clientHeight_ &&
+               !framebuffer_.Borrowed()) {
         return;
+    } else {
+        framebuffer_.ResizeForPainting(clientWidth_, clientHeight_);
     }
-    framebuffer_.ResizeForPainting(clientWidth_, clientHeight_);
     canvas_.SetClipRect(ClientRect());
     for (TControl* control : controls_) {
         control->FramebufferResized();
@@ -154,6 +159,9 @@ void TForm::Close() {
         Application->Terminate();
         return;
     }
+    // Drawing goes on into the framebuffer while the form is hidden, so it must not be left in
+    // pixels that go with the window.
+    framebuffer_.Keep();
     window_.reset();
     invalid_.Take();
     changed_.Take();
@@ -230,7 +238,10 @@ void TForm::PresentChanges() {
         return;
     }
     const std::vector<TRect> rects = changed_.Take();
-    window_->Present(framebuffer_, rects);
+    if (!window_->Present(framebuffer_, rects)) {
+        AllocateFramebuffer();
+        Invalidate();
+    }
 }
 
 void TForm::DoCreate() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,57 @@ TPixelBuffer::TPixelBuffer(int width, int height, TColor fill) {
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Pack(fill));
+    data_ = pixels_.data();
+}
+
+TPixelBuffer::TPixelBuffer(const TPixelBuffer& other)
+    : width_(other.width_), height_(other.height_),
+      pixels_(other.data_, other.data_ + static_cast<std::size_t>(other.width_) * other.height_),
+      data_(pixels_.data()) {}
+
+TPixelBuffer& TPixelBuffer::operator=(const TPixelBuffer& other) {
+    if (this != &other) {
+        *this = TPixelBuffer(other);
+    }
+    return *this;
+}
+
+// Moving a vector keeps its storage where it is, so the first pixel stays valid either way.
+TPixelBuffer::TPixelBuffer(TPixelBuffer&& other) noexcept
+    : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
+      pixels_(std::move(other.pixels_)), data_(std::exchange(other.data_, nullptr)),
+      borrowed_(std::exchange(other.borrowed_, false)) {
+    other.pixels_.clear();
+}
+
+TPixelBuffer& TPixelBuffer::operator=(TPixelBuffer&& other) noexcept {
+    if (this != &other) {
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+        pixels_ = std::move(other.pixels_);
+        other.pixels_.clear();
+        data_ = std::exchange(other.data_, nullptr);
+        borrowed_ = std::exchange(other.borrowed_, false);
+    }
+    return *this;
+}
+
+void TPixelBuffer::Borrow(std::uint32_t* pixels, int width, int height) {
+    CheckSize(width, height);
+    if (pixels == nullptr && width > 0 && height > 0) {
+        throw std::invalid_argument("a pixel buffer cannot borrow pixels that are not there");
+    }
+    pixels_ = TPixels();
+    width_ = width;
+    height_ = height;
+    data_ = pixels;
+    borrowed_ = true;
+}
+
+void TPixelBuffer::Keep() {
+    if (borrowed_) {
+        *this = TPixelBuffer(*this);
+    }
 }
 
 void TPixelBuffer::Resize(int width, int height) {
@@ -40,7 +92,7 @@ void TPixelBuffer::ResizeForPainting(int width, int height) {
 
 void TPixelBuffer::Reshape(int width, int height, bool blacken) {
     CheckSize(width, height);
-    if (width == width_ && height == height_) {
+    if (width == width_ && height == height_ && !borrowed_) {
         return;
     }
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -53,8 +105,10 @@ void TPixelBuffer::Reshape(int width, int height, bool blacken) {
         std::copy(from, from + keptWidth, &resized[static_cast<std::size_t>(y) * width]);
     }
     pixels_ = std::move(resized);
+    data_ = pixels_.data();
     width_ = width;
     height_ = height;
+    borrowed_ = false;
 }
 
 TColor TPixelBuffer::Pixel(int x, int y) const {

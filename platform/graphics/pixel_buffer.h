@@ -13,12 +13,27 @@ class TPixelBuffer {
 public:
     TPixelBuffer() = default;
     TPixelBuffer(int width, int height, TColor fill = clBlack);
+    // A copy always owns its pixels, even of a buffer that draws into lent ones.
+    TPixelBuffer(const TPixelBuffer& other);
+    TPixelBuffer& operator=(const TPixelBuffer& other);
+    TPixelBuffer(TPixelBuffer&& other) noexcept;
+    TPixelBuffer& operator=(TPixelBuffer&& other) noexcept;
+    ~TPixelBuffer() = default;
+
+    // From now on holds pixels it does not own: width x height words, rows packed, that their
+    // owner keeps alive for as long as the buffer holds them. A window's framebuffer drawn
+    // straight into the window system's own pixels is shown without a copy. The pixels are
+    // neither read nor written here; what the buffer held before is let go.
+    void Borrow(std::uint32_t* pixels, int width, int height);
+    bool Borrowed() const { return borrowed_; }
+    // Copies borrowed pixels into storage of its own, before their owner lets them go.
+    void Keep();
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     TRect Bounds() const { return TRect{0, 0, width_, height_}; }
 
-    // Keeps the pixels that still fit; new pixels are black.
+    // Keeps the pixels that still fit, in storage of its own; new pixels are black.
     void Resize(int width, int height);
     // Keeps the pixels that still fit and leaves new ones unset, for a caller that paints
     // every new pixel before anything reads it: a window's framebuffer, whose first paint
@@ -28,8 +43,8 @@ public:
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor colour);
 
-    std::uint32_t* Row(int y) { return &pixels_[static_cast<std::size_t>(y) * width_]; }
-    const std::uint32_t* Row(int y) const { return &pixels_[static_cast<std::size_t>(y) * width_]; }
+    std::uint32_t* Row(int y) { return data_ + static_cast<std::size_t>(y) * width_; }
+    const std::uint32_t* Row(int y) const { return data_ + static_cast<std::size_t>(y) * width_; }
 
     static constexpr std::uint32_t Pack(TColor c) {
         return (std::uint32_t{c.R} << 16) | (std::uint32_t{c.G} << 8) | c.B;
@@ -62,5 +77,9 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    // Storage of its own; empty while the pixels are borrowed.
     TPixels pixels_;
+    // The first pixel, in pixels_ or in the borrowed ones.
+    std::uint32_t* data_ = nullptr;
+    bool borrowed_ = false;
 };

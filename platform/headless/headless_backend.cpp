@@ -28,19 +28,48 @@ TBackendEvent InFormPixels(TBackendEvent event, int scale) {
 
 } // namespace
 
-THeadlessWindow::THeadlessWindow(const TWindowRequest& request, int scale)
+THeadlessWindow::THeadlessWindow(const TWindowRequest& request, int scale, bool lendsPixels)
     : request_(request), caption_(request.Caption), scale_(scale),
-      image_(request.ClientWidth * scale, request.ClientHeight * scale) {}
+      image_(request.ClientWidth * scale, request.ClientHeight * scale), lendsPixels_(lendsPixels) {
+}
 
-void THeadlessWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) {
+void THeadlessWindow::ReplacePixels() {
+    TPixelBuffer replacement(image_.Width(), image_.Height());
+    replaced_ = std::exchange(image_, std::move(replacement));
+    pixelsReplaced_ = true;
+}
+
+std::optional<TLentPixels> THeadlessWindow::LendPixels(int width, int height) {
+    replaced_ = TPixelBuffer();
+    pixelsReplaced_ = false;
+    if (!lendsPixels_ || scale_ != 1 || width != image_.Width() || height != image_.Height()) {
+        return std::nullopt;
+    }
+    return TLentPixels{image_.Row(0), width, height};
+}
+
+bool THeadlessWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) {
+    // Pixels of the form's own are still whole, and a new image needs all of them.
+    const TRect whole = framebuffer.Bounds();
+    if (std::exchange(pixelsReplaced_, false)) {
+        replaced_ = TPixelBuffer();
+        if (framebuffer.Borrowed()) {
+            return false;
+        }
+        changed = std::span<const TRect>(&whole, 1);
+    }
+    const bool drawnInPlace = framebuffer.Borrowed() && framebuffer.Row(0) == image_.Row(0);
     for (const TRect& rect : changed) {
         if (presented_.size() < MaxPresentedRecord) {
             presented_.push_back(rect);
         } else {
             presentedOverflowed_ = true;
         }
-        ScalePixels(framebuffer, rect, scale_, image_);
+        if (!drawnInPlace) {
+            ScalePixels(framebuffer, rect, scale_, image_);
+        }
     }
+    return true;
 }
 
 std::vector<TRect> THeadlessWindow::TakePresented() {
@@ -85,7 +114,7 @@ void THeadlessBackend::SetTimeOfDay(int hour, int minute, int second, int millis
 
 std::unique_ptr<TNativeWindow> THeadlessBackend::OpenWindow(const TWindowRequest& request) {
     ++windowsOpened_;
-    return std::make_unique<THeadlessWindow>(request, scale_);
+    return std::make_unique<THeadlessWindow>(request, scale_, lendsPixels_);
 }
 
 std::optional<TBackendEvent> THeadlessBackend::PollEvent() {

@@ -12,7 +12,9 @@
 // display's scale.
 class THeadlessWindow : public TNativeWindow {
 public:
-    THeadlessWindow(const TWindowRequest& request, int scale);
+    // A window that lends pixels lends its image, as a window system's own framebuffer is lent,
+    // when it shows the form at scale 1.
+    THeadlessWindow(const TWindowRequest& request, int scale, bool lendsPixels = false);
 
     const TWindowRequest& Request() const { return request_; }
     const std::string& Caption() const { return caption_; }
@@ -26,8 +28,14 @@ public:
     // What the window shows, Scale times the form's size.
     const TPixelBuffer& Image() const { return image_; }
 
+    // Replaces the image by a black one elsewhere in memory, as a window system may replace its
+    // framebuffer: the old one is let go at the next Present, which says the lent pixels were
+    // lost, or at the next LendPixels.
+    void ReplacePixels();
+
     void SetCaption(std::string_view caption) override { caption_ = caption; }
-    void Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) override;
+    std::optional<TLentPixels> LendPixels(int width, int height) override;
+    bool Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) override;
 
 private:
     TWindowRequest request_;
@@ -36,6 +44,10 @@ private:
     std::vector<TRect> presented_;
     bool presentedOverflowed_ = false;
     TPixelBuffer image_;
+    bool lendsPixels_;
+    // The image before ReplacePixels, until it is let go.
+    TPixelBuffer replaced_;
+    bool pixelsReplaced_ = false;
 };
 
 // The window system for tests: time stands still until it is advanced, input comes from a
@@ -65,6 +77,8 @@ public:
     // std::logic_error once a window is open, as a screen does not change under its windows here.
     void SetDisplayScale(int scale);
     int DisplayScale() const { return scale_; }
+    // Whether windows opened from now on lend their image for the form to draw into.
+    void SetLendsPixels(bool lends) { lendsPixels_ = lends; }
 
     const std::string& Title() const { return title_; }
     const TIconImage& Icon() const { return icon_; }
@@ -79,6 +93,7 @@ private:
     TIconImage icon_;
     std::deque<TBackendEvent> queue_;
     int scale_ = 1;
+    bool lendsPixels_ = false;
     int windowsOpened_ = 0;
     std::vector<std::uint64_t> waits_;
 };

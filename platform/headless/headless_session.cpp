@@ -73,6 +73,10 @@ const THeadlessWindow& THeadlessSession::MainWindow() const {
     return dynamic_cast<const THeadlessWindow&>(*Target());
 }
 
+THeadlessWindow& THeadlessSession::MainWindow() {
+    return dynamic_cast<THeadlessWindow&>(*Target());
+}
+
 void THeadlessSession::SavePng(const std::string& path) const {
     WritePng(Framebuffer(), path);
 }

@@ -82,18 +82,49 @@ void TSdlWindow::SetCaption(std::string_view caption) {
     SDL_SetWindowTitle(window_, std::string(caption).c_str());
 }
 
-void TSdlWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) {
+SDL_Surface* TSdlWindow::Surface() {
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (screen == nullptr) {
         throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    }
+    return screen;
+}
+
+std::optional<TLentPixels> TSdlWindow::LendPixels(int width, int height) {
+    lent_ = nullptr;
+    SDL_Surface* screen = Surface();
+    // The form's 0x00RRGGBB words are SDL's RGB888: a surface of that layout, at the form's own
+    // size with its rows packed, holds the form as it is.
+    if (screen->format->format != SDL_PIXELFORMAT_RGB888 || screen->w != width ||
+        screen->h != height || screen->pitch != width * 4 || SDL_MUSTLOCK(screen)) {
+        return std::nullopt;
+    }
+    screen->userdata = this;
+    pixelScale_ = 1;
+    image_ = TPixelBuffer();
+    lent_ = static_cast<std::uint32_t*>(screen->pixels);
+    return TLentPixels{lent_, width, height};
+}
+
+bool TSdlWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) {
+    // Known before SDL may let the lent surface go, as then its pixels must not be read.
+    const bool drawnInPlace = lent_ != nullptr && framebuffer.Row(0) == lent_;
+    SDL_Surface* screen = Surface();
+    if (drawnInPlace) {
+        if (IsNew(screen)) {
+            lent_ = nullptr;
+            return false;
+        }
+        SendToScreen(changed, 1);
+        return true;
     }
     // The surface holds the window's pixels: scale_ times the form each way, twice that again
     // on a Wayland output of scale 2. A new surface (the window moved to an output of another
     // scale) starts blank, so it gets the whole form.
     const int pixelScale = std::max(1, screen->w / framebuffer.Width());
     const TRect whole = framebuffer.Bounds();
-    if (screen != surface_ || pixelScale != pixelScale_) {
-        surface_ = screen;
+    if (IsNew(screen) || pixelScale != pixelScale_) {
+        screen->userdata = this;
         pixelScale_ = pixelScale;
         image_ = pixelScale > 1 ? TPixelBuffer(framebuffer.Width() * pixelScale,
                                                framebuffer.Height() * pixelScale)
@@ -115,15 +146,23 @@ void TSdlWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect>
     if (source == nullptr) {
         throw std::runtime_error(std::string("cannot wrap the framebuffer: ") + SDL_GetError());
     }
-    std::vector<SDL_Rect> rects;
-    rects.reserve(changed.size());
     for (const TRect& rect : changed) {
         const TRect scaled = ScaledRect(rect, pixelScale);
         SDL_Rect area{scaled.Left, scaled.Top, scaled.Width(), scaled.Height()};
         SDL_Rect target = area;
         SDL_BlitSurface(source, &area, screen, &target);
-        rects.push_back(area);
     }
     SDL_FreeSurface(source);
+    SendToScreen(changed, pixelScale);
+    return true;
+}
+
+void TSdlWindow::SendToScreen(std::span<const TRect> changed, int pixelScale) {
+    std::vector<SDL_Rect> rects;
+    rects.reserve(changed.size());
+    for (const TRect& rect : changed) {
+        const TRect scaled = ScaledRect(rect, pixelScale);
+        rects.push_back(SDL_Rect{scaled.Left, scaled.Top, scaled.Width(), scaled.Height()});
+    }
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }

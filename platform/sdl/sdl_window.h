@@ -5,9 +5,11 @@
 #include "../backend.h"
 
 // A real window on the desktop, fixed at the form's client size, times the scale of a dense
-// screen. Pixels reach it through the window system's own framebuffer: the changed rectangles of
-// the form's framebuffer are copied into the window surface, each pixel enlarged to a block of
-// the surface's pixels on a dense screen, and only those rectangles are sent to the screen.
+// screen. Pixels reach it through the window system's own framebuffer, SDL's window surface.
+// Where that surface holds the form's layout at the form's size, the form draws straight into
+// it; otherwise the changed rectangles of the form's framebuffer are copied into it, each pixel
+// enlarged to a block of the surface's pixels on a dense screen. Only the changed rectangles
+// are sent to the screen.
 class TSdlWindow : public TNativeWindow {
 public:
     TSdlWindow(const TWindowRequest& request, SDL_Surface* icon);
@@ -22,13 +24,22 @@ public:
     int Scale() const { return scale_; }
 
     void SetCaption(std::string_view caption) override;
-    void Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) override;
+    std::optional<TLentPixels> LendPixels(int width, int height) override;
+    bool Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) override;
 
 private:
+    // The window surface, made anew by SDL when it has let the last one go. A surface this
+    // window has drawn into carries the window as its user data, so a new one is known even
+    // where it takes the old one's place in memory.
+    SDL_Surface* Surface();
+    bool IsNew(const SDL_Surface* surface) const { return surface->userdata != this; }
+    void SendToScreen(std::span<const TRect> changed, int pixelScale);
+
     SDL_Window* window_;
     int scale_ = 1;
-    // The window surface last drawn into, and how many of its pixels a form pixel takes.
-    SDL_Surface* surface_ = nullptr;
+    // The pixels lent to the form, while it draws into them.
+    std::uint32_t* lent_ = nullptr;
+    // How many of the surface's pixels a form pixel takes.
     int pixelScale_ = 0;
     // The form's pixels already enlarged, kept only when a form pixel takes more than one.
     TPixelBuffer image_;

@@ -368,3 +368,32 @@ TEST(Region, JoinsOnlyWhereTheRectangleAroundAddsNoPixel) {
         EXPECT_EQ(region.Take(), c.Kept) << c.What;
     }
 }
+
+// Where the window lends its own pixels the form draws straight into them. When the window system
+// replaces them, what was drawn there is gone: the form takes the new ones and paints them whole.
+TEST_F(PaintTest, AFormDrawsIntoLentPixelsAndPaintsNewOnesWholeWhenTheyAreReplaced) {
+    Session.Backend().SetLendsPixels(true);
+    Session.Start();
+    THeadlessWindow& window = Session.MainWindow();
+    ASSERT_TRUE(Form->Framebuffer().Borrowed());
+    EXPECT_EQ(Form->Framebuffer().Row(0), window.Image().Row(0));
+    EXPECT_EQ(window.Image().Pixel(12, 12), Green);
+    Session.TakePresented();
+
+    window.ReplacePixels();
+    Form->DuringKey = [this] {
+        Form->Box->Canvas().Brush.Color = Yellow;
+        Form->Box->Canvas().FillRect(TRect{0, 0, 4, 4});
+    };
+    Session.KeyDown(VK_SPACE);
+    ASSERT_TRUE(Form->Framebuffer().Borrowed());
+    EXPECT_EQ(Form->Framebuffer().Row(0), window.Image().Row(0))
+        << "the form went on drawing into pixels that were let go";
+    EXPECT_EQ(Form->Paints, 2);
+    const std::vector<TRect> presented = Session.TakePresented();
+    ASSERT_FALSE(presented.empty());
+    EXPECT_EQ(presented.back(), Form->ClientRect());
+    EXPECT_EQ(window.Image().Pixel(12, 12), Green);
+    EXPECT_EQ(window.Image().Pixel(2, 2), Red);
+    EXPECT_EQ(window.Image().Pixel(30, 8), Blue);
+}

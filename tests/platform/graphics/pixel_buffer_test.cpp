@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/graphics/pixel_buffer.h"
@@ -45,4 +50,34 @@ TEST(TPixelBuffer, ResizingForPaintingKeepsThePixelsThatStillFit) {
     buffer.ResizeForPainting(2, 2);
     ASSERT_EQ(buffer.Bounds(), (TRect{0, 0, 2, 2}));
     EXPECT_EQ(buffer.Pixel(1, 1), clWhite);
+}
+
+// A framebuffer may draw straight into a window system's pixels. Whatever is made of it later
+// owns its pixels, so nothing goes on aliasing them once their owner lets them go.
+TEST(TPixelBuffer, DrawsIntoBorrowedPixelsAndEveryCopyOrResizeOwnsItsOwn) {
+    std::vector<std::uint32_t> lender(3 * 2, 0);
+    TPixelBuffer buffer;
+    buffer.Borrow(lender.data(), 3, 2);
+    buffer.SetPixel(2, 1, clFuchsia);
+    EXPECT_EQ(lender[5], TPixelBuffer::Pack(clFuchsia))
+        << "drawing did not land in the lent pixels";
+
+    const TPixelBuffer copy = buffer;
+    TPixelBuffer kept = buffer;
+    kept.Keep();
+    TPixelBuffer resized = buffer;
+    resized.Borrow(lender.data(), 3, 2);
+    resized.ResizeForPainting(3, 2);
+    TPixelBuffer moved = std::move(buffer);
+    std::fill(lender.begin(), lender.end(), 0u);
+    for (const TPixelBuffer* owner : {&copy, static_cast<const TPixelBuffer*>(&kept),
+                                      static_cast<const TPixelBuffer*>(&resized)}) {
+        EXPECT_FALSE(owner->Borrowed());
+        EXPECT_EQ(owner->Pixel(2, 1), clFuchsia) << "a copy still reads the lent pixels";
+    }
+    EXPECT_TRUE(moved.Borrowed());
+    EXPECT_EQ(moved.Row(0), lender.data());
+    EXPECT_EQ(buffer.Width(), 0);
+
+    EXPECT_THROW(buffer.Borrow(nullptr, 2, 2), std::invalid_argument);
 }
