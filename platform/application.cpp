@@ -79,9 +79,9 @@ void TApplication::ForgetOnFree(const TForm* form, std::function<void()> forget)
 void TApplication::Run() {
     try {
         ShowMainForm();
-        ProcessMessages();
+        DeliverDue(true, true);
         while (!terminated_) {
-            WaitForMessage();
+            WaitThenDeliver(true);
         }
     } catch (...) {
         // A handler's error ends the program; its windows still close and hear of it first.
@@ -99,12 +99,29 @@ void TApplication::ShowMainForm() {
 }
 
 void TApplication::ProcessMessages() {
+    DeliverDue(true, false);
+}
+
+void TApplication::HandleMessage() {
+    ProcessMessages();
+    if (!terminated_) {
+        WaitThenDeliver(false);
+    }
+}
+
+// Asking the window system for input costs a round of its event handling each time, so it is
+// not asked again where the answer cannot have changed: just after a wait that came back with
+// nothing, and after a tick when the wait that follows asks first anyway.
+void TApplication::DeliverDue(bool askForInput, bool waitFollows) {
     while (!terminated_) {
-        if (std::optional<TBackendEvent> event = Backend().PollEvent()) {
-            Dispatch(*event);
-            PresentChanges();
-            continue;
+        if (askForInput) {
+            if (std::optional<TBackendEvent> event = Backend().PollEvent()) {
+                Dispatch(*event);
+                PresentChanges();
+                continue;
+            }
         }
+        askForInput = true;
         if (PaintInvalid()) {
             PresentChanges();
             continue;
@@ -112,30 +129,26 @@ void TApplication::ProcessMessages() {
         if (TTimer* timer = timers_.TakeDue(Milliseconds())) {
             timer->Tick();
             PresentChanges();
+            const std::optional<std::uint64_t> due = timers_.NextDue();
+            askForInput = !waitFollows || (due && *due <= Milliseconds());
             continue;
         }
         return;
     }
 }
 
-void TApplication::HandleMessage() {
-    ProcessMessages();
-    if (!terminated_) {
-        WaitForMessage();
-    }
-}
-
-void TApplication::WaitForMessage() {
+void TApplication::WaitThenDeliver(bool waitFollows) {
     std::optional<std::uint64_t> timeout;
     if (std::optional<std::uint64_t> due = timers_.NextDue()) {
         const std::uint64_t now = Milliseconds();
         timeout = *due > now ? *due - now : 0;
     }
-    if (std::optional<TBackendEvent> event = Backend().WaitEvent(timeout)) {
+    std::optional<TBackendEvent> event = Backend().WaitEvent(timeout);
+    if (event) {
         Dispatch(*event);
         PresentChanges();
     }
-    ProcessMessages();
+    DeliverDue(event.has_value(), waitFollows);
 }
 
 void TApplication::Shutdown() {

@@ -81,9 +81,11 @@ private:
     TForm* FormOf(const TNativeWindow* window) const;
     void PresentChanges();
     bool PaintInvalid();
-    // HandleMessage after ProcessMessages has left nothing due: waits for the next input or
-    // tick, then delivers what is due.
-    void WaitForMessage();
+    // ProcessMessages, told whether to ask for input first and whether the caller waits next.
+    void DeliverDue(bool askForInput, bool waitFollows);
+    // After DeliverDue has left nothing due: waits for the next input or tick, then delivers
+    // what is due.
+    void WaitThenDeliver(bool waitFollows);
 
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
