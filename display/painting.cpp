@@ -1,5 +1,7 @@
 #include "painting.h"
 
+#include <algorithm>
+
 namespace {
 
 // The top-left pixel of well cell (col, row) on the well's paint box; both count from 1.
@@ -37,17 +39,21 @@ void DrawPieceOnWell(TCanvas& canvas, const TImageList& brickImages, const Piece
 
 void ErasePieceBox(TCanvas& canvas, const TWellPictures& pictures, const WellGrid& well, int col,
                    int row) {
-    for (int c = col; c < col + PieceMatrix::ColumnCount; ++c) {
-        for (int r = row; r < row + PieceMatrix::RowCount; ++r) {
-            if (c > WellColumns || r > WellRows) {
-                continue;
-            }
-            // The background first, as a repaint lays it: a face tile is partly see-through,
-            // and drawn alone it would leave the falling piece showing through it.
-            const TPoint at = WellCellOrigin(c, r);
-            BitBlt(canvas.Handle(), at.X, at.Y, CellSize, CellSize,
-                   pictures.WellBackground.Canvas().Handle(), at.X, at.Y, SRCCOPY);
+    // The background first, as a repaint lays it: a face tile is partly see-through, and drawn
+    // alone it would leave the falling piece showing through it. The box's cells inside the
+    // well take it in one copy, which draws what one copy a cell would.
+    const int lastCol = std::min(col + PieceMatrix::ColumnCount - 1, WellColumns);
+    const int lastRow = std::min(row + PieceMatrix::RowCount - 1, WellRows);
+    if (lastCol >= col && lastRow >= row) {
+        const TPoint at = WellCellOrigin(col, row);
+        BitBlt(canvas.Handle(), at.X, at.Y, CellSize * (lastCol - col + 1),
+               CellSize * (lastRow - row + 1), pictures.WellBackground.Canvas().Handle(), at.X,
+               at.Y, SRCCOPY);
+    }
+    for (int c = col; c <= lastCol; ++c) {
+        for (int r = row; r <= lastRow; ++r) {
             if (well(c, r) != NoBrick) {
+                const TPoint at = WellCellOrigin(c, r);
                 pictures.BrickImages.Draw(canvas, at.X, at.Y, well(c, r));
             }
         }
