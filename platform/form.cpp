@@ -239,6 +239,8 @@ void TForm::PresentChanges() {
     }
     const std::vector<TRect> rects = changed_.Take();
     if (!window_->Present(framebuffer_, rects)) {
+        // The pixels drawn into went with the window system's old ones: none is read again.
+        framebuffer_ = TPixelBuffer();
         AllocateFramebuffer();
         Invalidate();
     }

@@ -33,10 +33,11 @@ THeadlessWindow::THeadlessWindow(const TWindowRequest& request, int scale, bool 
       image_(request.ClientWidth * scale, request.ClientHeight * scale), lendsPixels_(lendsPixels) {
 }
 
-void THeadlessWindow::ReplacePixels() {
+void THeadlessWindow::ReplacePixels(bool keepsLending) {
     TPixelBuffer replacement(image_.Width(), image_.Height());
     replaced_ = std::exchange(image_, std::move(replacement));
     pixelsReplaced_ = true;
+    lendsPixels_ = keepsLending;
 }
 
 std::optional<TLentPixels> THeadlessWindow::LendPixels(int width, int height) {

@@ -30,8 +30,9 @@ public:
 
     // Replaces the image by a black one elsewhere in memory, as a window system may replace its
     // framebuffer: the old one is let go at the next Present, which says the lent pixels were
-    // lost, or at the next LendPixels.
-    void ReplacePixels();
+    // lost, or at the next LendPixels. A window that stops lending then keeps the new image to
+    // itself, as a window system does whose new framebuffer has another layout.
+    void ReplacePixels(bool keepsLending);
 
     void SetCaption(std::string_view caption) override { caption_ = caption; }
     std::optional<TLentPixels> LendPixels(int width, int height) override;

@@ -72,6 +72,29 @@ sleep 2
 kill -0 "$pid" 2>/dev/null ||
     fail "expected the game to keep running while it was played; it ended: $(cat "$work/err")"
 
+# No window manager holds the window to its fixed size here, so another program can resize it.
+# SDL then makes the window surface anew, blank, and the game must paint all of it again: at a
+# size it copies its pixels into, and back at its own size. The title picture is painted only
+# when the whole window is, so it shows whether that happened.
+grab_title() { "$grab_window" "$window" 8 6 141 70 "$1"; }
+grab_title "$work/title.ppm" || fail "could not grab the title picture"
+for size in 400x450 353x412; do
+    xdotool windowsize --sync "$window" "${size%x*}" "${size#*x}" ||
+        fail "could not resize the window to $size"
+    repainted=
+    for _ in $(seq 40); do
+        sleep 0.05
+        if grab_title "$work/resized.ppm" && cmp -s "$work/title.ppm" "$work/resized.ppm"; then
+            repainted=yes
+            break
+        fi
+    done
+    [ -n "$repainted" ] ||
+        fail "expected the whole window painted again after it was resized to $size; the title is gone"
+done
+kill -0 "$pid" 2>/dev/null ||
+    fail "expected the game to keep running after its window was resized; it ended: $(cat "$work/err")"
+
 x11_close "$send_wm_delete" 10
 
 [ -s "$work/out" ] && fail "expected nothing on standard output, saw: $(cat "$work/out")"
@@ -85,6 +108,6 @@ grep -q '^crumlet-32: cannot reach the window system' "$work/err" ||
     fail "expected the game to say it cannot reach the window system, saw: $(cat "$work/err")"
 
 [ "$failures" -eq 0 ] &&
-    echo "game window: caption, class, icon, size, place, Left key, play, close and no display" \
-        "all as expected"
+    echo "game window: caption, class, icon, size, place, Left key, play, resizing, close and" \
+        "no display all as expected"
 exit $((failures > 0))

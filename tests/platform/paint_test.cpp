@@ -370,7 +370,8 @@ TEST(Region, JoinsOnlyWhereTheRectangleAroundAddsNoPixel) {
 }
 
 // Where the window lends its own pixels the form draws straight into them. When the window system
-// replaces them, what was drawn there is gone: the form takes the new ones and paints them whole.
+// replaces them, what was drawn there is gone: the form takes the new ones, or pixels of its own
+// where the new ones are not lent, and paints them whole without reading the old.
 TEST_F(PaintTest, AFormDrawsIntoLentPixelsAndPaintsNewOnesWholeWhenTheyAreReplaced) {
     Session.Backend().SetLendsPixels(true);
     Session.Start();
@@ -378,22 +379,27 @@ TEST_F(PaintTest, AFormDrawsIntoLentPixelsAndPaintsNewOnesWholeWhenTheyAreReplac
     ASSERT_TRUE(Form->Framebuffer().Borrowed());
     EXPECT_EQ(Form->Framebuffer().Row(0), window.Image().Row(0));
     EXPECT_EQ(window.Image().Pixel(12, 12), Green);
-    Session.TakePresented();
 
-    window.ReplacePixels();
     Form->DuringKey = [this] {
         Form->Box->Canvas().Brush.Color = Yellow;
         Form->Box->Canvas().FillRect(TRect{0, 0, 4, 4});
     };
-    Session.KeyDown(VK_SPACE);
-    ASSERT_TRUE(Form->Framebuffer().Borrowed());
-    EXPECT_EQ(Form->Framebuffer().Row(0), window.Image().Row(0))
-        << "the form went on drawing into pixels that were let go";
-    EXPECT_EQ(Form->Paints, 2);
-    const std::vector<TRect> presented = Session.TakePresented();
-    ASSERT_FALSE(presented.empty());
-    EXPECT_EQ(presented.back(), Form->ClientRect());
-    EXPECT_EQ(window.Image().Pixel(12, 12), Green);
-    EXPECT_EQ(window.Image().Pixel(2, 2), Red);
-    EXPECT_EQ(window.Image().Pixel(30, 8), Blue);
+    int paints = Form->Paints;
+    for (const bool keepsLending : {true, false}) {
+        Session.TakePresented();
+        window.ReplacePixels(keepsLending);
+        Session.KeyDown(VK_SPACE);
+        EXPECT_EQ(Form->Framebuffer().Borrowed(), keepsLending);
+        if (keepsLending) {
+            EXPECT_EQ(Form->Framebuffer().Row(0), window.Image().Row(0))
+                << "the form went on drawing into pixels that were let go";
+        }
+        EXPECT_EQ(Form->Paints, ++paints);
+        const std::vector<TRect> presented = Session.TakePresented();
+        ASSERT_FALSE(presented.empty());
+        EXPECT_EQ(presented.back(), Form->ClientRect());
+        EXPECT_EQ(window.Image().Pixel(12, 12), Green);
+        EXPECT_EQ(window.Image().Pixel(2, 2), Red);
+        EXPECT_EQ(window.Image().Pixel(30, 8), Blue);
+    }
 }
