@@ -4,7 +4,10 @@
 # machine, and prints the medians as a table:
 #   bare C    bench_bare_window_c: SDL2 + SDL2_ttf, one text line, no C++ runtime
 #   bare C++  bench_bare_window: the same in C++
+#   tick 1    bench_bare_ticker 800: SDL2 alone, a box moved and presented on level 1's beat,
+#             the floor of a playing window's processor time
 #   game      crumlet-32, as shipped, playing by itself at level 1
+#   tick 5    bench_bare_ticker 300: the same on level 5's beat
 #   level 5   bench_level_five: the shipped game started above the last score threshold, so
 #             that it plays at the fastest pace ("MWOWM", a drop every 300 ms)
 # For each run:
@@ -12,10 +15,11 @@
 #     system, taken by a preloaded shim after the first SDL_UpdateWindowSurface(Rects);
 #   - window mapped: from launching to the X server's notice that the window is mapped, as a
 #     watching client (bench_map_watch) receives it;
-#   - resident memory: VmRSS 5 s after launch (1 s for level 5); the last round also keeps each program's
-#     resident memory by mapping, printed after the table;
+#   - resident memory: VmRSS 5 s after launch (1 s at level 5's pace); the last round also
+#     keeps each program's resident memory by mapping, printed after the table;
 #   - processor: the program's own and the X server's, over the next CPU_SECONDS, from the
-#     scheduler's count of every thread's running time.
+#     scheduler's count of every thread's running time; the game's is also given as a ratio of
+#     the ticking window's at the same pace.
 # Goals: first frame and window mapped at most 1.05 times the C window's, resident memory at
 # most 1.1 times the C++ window's and 1.2 times the C window's, below 0.05 % of one core for
 # the game at either level and for the X server while it plays. The exit status is 1 when a
@@ -36,13 +40,17 @@ cpu_seconds=${3:-20}
     exit 2
 }
 
-names=(bare_c bare_cpp game level5)
+names=(bare_c bare_cpp tick1 game tick5 level5)
 declare -A program=(
     [bare_c]=$build/bench/app/bench_bare_window_c
     [bare_cpp]=$build/bench/app/bench_bare_window
+    [tick1]=$build/bench/app/bench_bare_ticker
     [game]=$build/app/crumlet-32
+    [tick5]=$build/bench/app/bench_bare_ticker
     [level5]=$build/bench/app/bench_level_five
 )
+# The ticking window's beat in ms: the drop intervals of levels 1 and 5 (game/level_table.h).
+declare -A beat=([tick1]=800 [tick5]=300)
 shim=$build/bench/app/first_frame_shim.so
 watcher=$build/bench/app/bench_map_watch
 for file in "${program[@]}" "$shim" "$watcher"; do
@@ -108,11 +116,14 @@ resident_by_mapping() {
 measure() {
     local name=$1 frame_file=$work/frame start settle_seconds=5
     # Left alone, the game at level 5 stacks up and starts over at level 1 about 40 s in,
-    # so its span starts as soon as its first drop tick has set the pace.
-    [ "$name" = level5 ] && settle_seconds=1
+    # so its span starts as soon as its first drop tick has set the pace; the ticking window
+    # at that pace is measured over the same span.
+    case $name in level5 | tick5) settle_seconds=1 ;; esac
     rm -f "$frame_file"
     start=$(date +%s%N)
-    CRUMLET_FIRST_FRAME_FILE=$frame_file LD_PRELOAD=$shim "${program[$name]}" \
+    local arguments=()
+    [ -n "${beat[$name]:-}" ] && arguments=("${beat[$name]}")
+    CRUMLET_FIRST_FRAME_FILE=$frame_file LD_PRELOAD=$shim "${program[$name]}" "${arguments[@]}" \
         >/dev/null 2>"$work/err" &
     pid=$!
     local waited=0
@@ -170,23 +181,32 @@ done >"$work/medians"
 printf '\n'
 awk -v rounds="$rounds" -v s="$cpu_seconds" '
     { m[$1, $2] = $3 }
-    function ratio(name, c, base) { return sprintf("%.2f x", m[name, c] / m[base, c]) }
+    function ratio(name, c, base) {
+        return m[base, c] > 0 ? sprintf("%.2f x", m[name, c] / m[base, c]) : "n/a"
+    }
+    function cpu(name, c) { return sprintf("%.4f %%", m[name, c]) }
+    function against_tick(name, c, tick) {
+        return sprintf("%s (%s of ticking)", cpu(name, c), ratio(name, c, tick))
+    }
     END {
         printf "medians of %d rounds, under Xvfb:\n\n", rounds
-        printf "| | bare window (C) | bare window (C++) | Crumlet-32 |\n|---|---|---|---|\n"
-        printf "| start -> first frame | %.2f ms | %.2f ms | %.2f ms (%s) |\n",
+        printf "| | bare window (C) | bare window (C++) | ticking window (C) | Crumlet-32 |\n"
+        printf "|---|---|---|---|---|\n"
+        printf "| start -> first frame | %.2f ms | %.2f ms | | %.2f ms (%s) |\n",
             m["bare_c", 1], m["bare_cpp", 1], m["game", 1], ratio("game", 1, "bare_c")
-        printf "| window mapped | %.2f ms | %.2f ms | %.2f ms (%s) |\n",
+        printf "| window mapped | %.2f ms | %.2f ms | | %.2f ms (%s) |\n",
             m["bare_c", 2], m["bare_cpp", 2], m["game", 2], ratio("game", 2, "bare_c")
-        printf "| resident memory | %.2f MiB | %.2f MiB | %.2f MiB (%s of C, %s of C++) |\n",
+        printf "| resident memory | %.2f MiB | %.2f MiB | | %.2f MiB (%s of C, %s of C++) |\n",
             m["bare_c", 3] / 1024, m["bare_cpp", 3] / 1024, m["game", 3] / 1024,
             ratio("game", 3, "bare_c"), ratio("game", 3, "bare_cpp")
-        printf "| CPU while a game plays, level 1 (%d s) | %.4f %% | %.4f %% | %.4f %% |\n",
-            s, m["bare_c", 4], m["bare_cpp", 4], m["game", 4]
-        printf "| CPU while a game plays, level 5 (%d s) | | | %.4f %% |\n", s, m["level5", 4]
-        printf "| X server CPU, level 1 | %.4f %% | %.4f %% | %.4f %% |\n",
-            m["bare_c", 5], m["bare_cpp", 5], m["game", 5]
-        printf "| X server CPU, level 5 | | | %.4f %% |\n", m["level5", 5]
+        printf "| CPU while a game plays, level 1 (%d s) | %s | %s | %s | %s |\n", s,
+            cpu("bare_c", 4), cpu("bare_cpp", 4), cpu("tick1", 4), against_tick("game", 4, "tick1")
+        printf "| CPU while a game plays, level 5 (%d s) | | | %s | %s |\n", s,
+            cpu("tick5", 4), against_tick("level5", 4, "tick5")
+        printf "| X server CPU, level 1 | %s | %s | %s | %s |\n",
+            cpu("bare_c", 5), cpu("bare_cpp", 5), cpu("tick1", 5), against_tick("game", 5, "tick1")
+        printf "| X server CPU, level 5 | | | %s | %s |\n",
+            cpu("tick5", 5), against_tick("level5", 5, "tick5")
     }' "$work/medians"
 
 printf '\nresident kB by mapping where the three differ, last round (bare C, bare C++, game):\n'
