@@ -4,7 +4,10 @@
 # machine, and prints the medians as a table:
 #   bare C    bench_bare_window_c: SDL2 + SDL2_ttf, one text line, no C++ runtime
 #   bare C++  bench_bare_window: the same in C++
+#   tick 1    bench_bare_ticker 800: SDL2 alone, a box moved and presented on level 1's beat,
+#             the floor of a playing window's processor time
 #   game      crumlet-32, as shipped, playing by itself at level 1
+#   tick 5    bench_bare_ticker 300: the same on level 5's beat
 #   level 5   bench_level_five: the shipped game started above the last score threshold, so
 #             that it plays at the fastest pace ("MWOWM", a drop every 300 ms)
 # For each run:
@@ -12,21 +15,34 @@
 #     system, taken by a preloaded shim after the first SDL_UpdateWindowSurface(Rects);
 #   - window mapped: from launching to the X server's notice that the window is mapped, as a
 #     watching client (bench_map_watch) receives it;
-#   - resident memory: VmRSS 5 s after launch (1 s for level 5); the last round also keeps each program's
-#     resident memory by mapping, printed after the table;
+#   - resident memory: VmRSS 5 s after launch (1 s at level 5's pace); the last round also
+#     keeps each program's resident memory by mapping, printed after the table;
 #   - processor: the program's own and the X server's, over the next CPU_SECONDS, from the
-#     scheduler's count of every thread's running time.
+#     scheduler's count of every thread's running time; the game's is also given as a ratio of
+#     the ticking window's at the same pace.
 # Goals: first frame and window mapped at most 1.05 times the C window's, resident memory at
 # most 1.1 times the C++ window's and 1.2 times the C window's, below 0.05 % of one core for
 # the game at either level and for the X server while it plays. The exit status is 1 when a
 # goal is missed.
 #
-#   bench/app/floor_table.sh BUILD_DIR [ROUNDS [CPU_SECONDS]]
+#   bench/app/floor_table.sh [--wayland] BUILD_DIR [ROUNDS [CPU_SECONDS]]
+#
+# With --wayland the programs run under weston, which shows its output on the bare X server,
+# with DISPLAY unset, so that they meet Wayland alone. The map watcher is an X client and sees
+# no Wayland window, so window mapped is n/a and has no goal there; the server's processor
+# time is weston's and its X server's together. The other goals are X11's; the figures under
+# Wayland are held against them for comparison.
 #
 # BUILD_DIR is an optimised build with the benchmarks (cmake --preset bench; cmake --build
-# --preset bench). ROUNDS defaults to 5, CPU_SECONDS to 20. It needs Xvfb and no display.
+# --preset bench). ROUNDS defaults to 5, CPU_SECONDS to 20. It needs Xvfb, and weston for
+# --wayland, and no display of the caller's.
 set -euo pipefail
-usage="usage: floor_table.sh BUILD_DIR [ROUNDS [CPU_SECONDS]]"
+usage="usage: floor_table.sh [--wayland] BUILD_DIR [ROUNDS [CPU_SECONDS]]"
+wayland=
+case ${1:-} in
+    --wayland) wayland=yes && shift ;;
+    -*) echo "$usage: unknown option $1" >&2 && exit 2 ;;
+esac
 build=$(cd "${1:?$usage}" && pwd)
 rounds=${2:-5}
 cpu_seconds=${3:-20}
@@ -36,27 +52,36 @@ cpu_seconds=${3:-20}
     exit 2
 }
 
-names=(bare_c bare_cpp game level5)
+names=(bare_c bare_cpp tick1 game tick5 level5)
 declare -A program=(
     [bare_c]=$build/bench/app/bench_bare_window_c
     [bare_cpp]=$build/bench/app/bench_bare_window
+    [tick1]=$build/bench/app/bench_bare_ticker
     [game]=$build/app/crumlet-32
+    [tick5]=$build/bench/app/bench_bare_ticker
     [level5]=$build/bench/app/bench_level_five
 )
+# The ticking window's beat in ms: the drop intervals of levels 1 and 5 (game/level_table.h).
+declare -A beat=([tick1]=800 [tick5]=300)
 shim=$build/bench/app/first_frame_shim.so
 watcher=$build/bench/app/bench_map_watch
 for file in "${program[@]}" "$shim" "$watcher"; do
     [ -x "$file" ] || { echo "floor_table: $file is missing; build it first" >&2; exit 2; }
 done
 command -v Xvfb >/dev/null || { echo "floor_table: Xvfb is not installed" >&2; exit 2; }
+if [ -n "$wayland" ]; then
+    command -v weston >/dev/null || { echo "floor_table: weston is not installed" >&2; exit 2; }
+fi
 
 work=$(mktemp -d)
 pid=
 server=
+weston=
 watch_pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     [ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null
+    [ -n "$weston" ] && kill "$weston" 2>/dev/null
     [ -n "$server" ] && kill "$server" 2>/dev/null
     rm -rf "$work"
 }
@@ -71,20 +96,51 @@ read -r -t 10 number <"$work/display" || {
     echo "floor_table: Xvfb did not start: $(cat "$work/server.err")" >&2
     exit 1
 }
-export DISPLAY=:$number
-unset WAYLAND_DISPLAY
 
-mkfifo "$work/watching"
-"$watcher" >"$work/watching" 2>"$work/watch.err" &
-watch_pid=$!
-exec 4<"$work/watching"
-read -r -t 10 line <&4 && [ "$line" = watching ] || {
-    echo "floor_table: the map watcher did not start: $(cat "$work/watch.err")" >&2
-    exit 1
+if [ -n "$wayland" ]; then
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    DISPLAY=:$number weston --no-config --backend=x11-backend.so --socket=crumlet-bench \
+        --idle-time=0 --width=800 --height=700 >"$work/weston.log" 2>&1 &
+    weston=$!
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/crumlet-bench" ] && break
+        sleep 0.1
+    done
+    [ -S "$XDG_RUNTIME_DIR/crumlet-bench" ] || {
+        echo "floor_table: weston did not start within 10 s: $(cat "$work/weston.log")" >&2
+        exit 1
+    }
+    export WAYLAND_DISPLAY=crumlet-bench
+    unset DISPLAY
+    servers=("$server" "$weston")
+    server_name="weston + Xvfb"
+else
+    export DISPLAY=:$number
+    unset WAYLAND_DISPLAY
+    servers=("$server")
+    server_name="X server"
+
+    mkfifo "$work/watching"
+    "$watcher" >"$work/watching" 2>"$work/watch.err" &
+    watch_pid=$!
+    exec 4<"$work/watching"
+    read -r -t 10 line <&4 && [ "$line" = watching ] || {
+        echo "floor_table: the map watcher did not start: $(cat "$work/watch.err")" >&2
+        exit 1
+    }
+    cat <&4 >"$work/maps" &
+fi
+
+# Processor time in ns of every thread of the given processes, printed whole: awk's print
+# would write a sum past 2^31 in exponent form, which shell arithmetic cannot read.
+cpu_ns() {
+    local files=() process
+    for process; do
+        files+=(/proc/"$process"/task/*/schedstat)
+    done
+    awk '{sum += $1} END {printf "%.0f\n", sum}' "${files[@]}"
 }
-cat <&4 >"$work/maps" &
-
-cpu_ns() { awk '{sum += $1} END {print sum}' /proc/"$1"/task/*/schedstat; }
 
 # Resident kB of one process by what is mapped: its own executable, each library, the heap,
 # the stack and anonymous memory.
@@ -103,16 +159,19 @@ resident_by_mapping() {
 }
 
 # One run of a program, in this shell so that the trap can end it if this fails: prints
-# start-up and mapping in ms, resident kB, and the program's and the server's processor time
-# as percentages of one core.
+# start-up and mapping in ms (n/a under Wayland), resident kB, and the program's and the
+# server's processor time as percentages of one core.
 measure() {
     local name=$1 frame_file=$work/frame start settle_seconds=5
     # Left alone, the game at level 5 stacks up and starts over at level 1 about 40 s in,
-    # so its span starts as soon as its first drop tick has set the pace.
-    [ "$name" = level5 ] && settle_seconds=1
+    # so its span starts as soon as its first drop tick has set the pace; the ticking window
+    # at that pace is measured over the same span.
+    case $name in level5 | tick5) settle_seconds=1 ;; esac
     rm -f "$frame_file"
     start=$(date +%s%N)
-    CRUMLET_FIRST_FRAME_FILE=$frame_file LD_PRELOAD=$shim "${program[$name]}" \
+    local arguments=()
+    [ -n "${beat[$name]:-}" ] && arguments=("${beat[$name]}")
+    CRUMLET_FIRST_FRAME_FILE=$frame_file LD_PRELOAD=$shim "${program[$name]}" "${arguments[@]}" \
         >/dev/null 2>"$work/err" &
     pid=$!
     local waited=0
@@ -124,29 +183,32 @@ measure() {
         sleep 0.002
         waited=$((waited + 2))
     done
-    local frame mapped
+    local frame mapped=
     frame=$(cat "$frame_file")
     sleep "$(awk -v start="$start" -v now="$(date +%s%N)" -v s="$settle_seconds" 'BEGIN {
         left = s - (now - start) / 1e9
         printf "%.3f", (left > 0 ? left : 0)
     }')"
-    mapped=$(awk -v start="$start" '$1 >= start {print $1; exit}' "$work/maps")
-    [ -n "$mapped" ] || { echo "floor_table: ${program[$name]} mapped no window" >&2; exit 1; }
+    if [ -z "$wayland" ]; then
+        mapped=$(awk -v start="$start" '$1 >= start {print $1; exit}' "$work/maps")
+        [ -n "$mapped" ] || { echo "floor_table: ${program[$name]} mapped no window" >&2; exit 1; }
+    fi
     local rss_kb own_before server_before own_after server_after
     rss_kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
     resident_by_mapping "$pid" "$(readlink "/proc/$pid/exe")" >"$work/$name.smaps"
     own_before=$(cpu_ns "$pid")
-    server_before=$(cpu_ns "$server")
+    server_before=$(cpu_ns "${servers[@]}")
     sleep "$cpu_seconds"
     own_after=$(cpu_ns "$pid")
-    server_after=$(cpu_ns "$server")
+    server_after=$(cpu_ns "${servers[@]}")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     pid=
-    awk -v frame=$((frame - start)) -v mapped=$((mapped - start)) -v rss="$rss_kb" \
+    awk -v frame=$((frame - start)) -v mapped="${mapped:+$((mapped - start))}" -v rss="$rss_kb" \
         -v own=$((own_after - own_before)) -v x=$((server_after - server_before)) \
         -v s="$cpu_seconds" 'BEGIN {
-        printf "%.2f %.2f %d %.4f %.4f\n", frame / 1e6, mapped / 1e6, rss, 100 * own / 1e9 / s,
+        printf "%.2f %s %d %.4f %.4f\n", frame / 1e6,
+            (mapped == "" ? "n/a" : sprintf("%.2f", mapped / 1e6)), rss, 100 * own / 1e9 / s,
             100 * x / 1e9 / s
     }'
 }
@@ -155,12 +217,23 @@ for round in $(seq "$rounds"); do
     for name in "${names[@]}"; do
         measure "$name" >>"$work/$name"
         read -r frame mapped rss own x < <(tail -n1 "$work/$name")
-        printf 'round %d %-8s first frame %7.2f ms  mapped %7.2f ms  resident %6d kB  processor %.4f %%  X server %.4f %%\n' \
-            "$round" "$name" "$frame" "$mapped" "$rss" "$own" "$x"
+        if [ "$mapped" = n/a ]; then
+            mapped=$(printf '%10s' n/a)
+        else
+            mapped=$(printf '%7.2f ms' "$mapped")
+        fi
+        printf 'round %d %-8s first frame %7.2f ms  mapped %s  resident %6d kB  processor %.4f %%  %s %.4f %%\n' \
+            "$round" "$name" "$frame" "$mapped" "$rss" "$own" "$server_name" "$x"
     done
 done
 
-median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+# The median of a column of figures, or n/a for a column of what was not measured.
+median() {
+    sort -g | awk '
+        $1 == "n/a" { none = 1 }
+        { v[NR] = $1 }
+        END { print none ? "n/a" : (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 for name in "${names[@]}"; do
     for column in 1 2 3 4 5; do
         echo "$name $column $(awk -v c=$column '{print $c}' "$work/$name" | median)"
@@ -168,25 +241,41 @@ for name in "${names[@]}"; do
 done >"$work/medians"
 
 printf '\n'
-awk -v rounds="$rounds" -v s="$cpu_seconds" '
+awk -v rounds="$rounds" -v s="$cpu_seconds" -v wayland="$wayland" -v server="$server_name" '
     { m[$1, $2] = $3 }
-    function ratio(name, c, base) { return sprintf("%.2f x", m[name, c] / m[base, c]) }
+    function ratio(name, c, base) {
+        return m[base, c] > 0 ? sprintf("%.2f x", m[name, c] / m[base, c]) : "n/a"
+    }
+    function cpu(name, c) { return sprintf("%.4f %%", m[name, c]) }
+    function against_tick(name, c, tick) {
+        return sprintf("%s (%s of ticking)", cpu(name, c), ratio(name, c, tick))
+    }
     END {
-        printf "medians of %d rounds, under Xvfb:\n\n", rounds
-        printf "| | bare window (C) | bare window (C++) | Crumlet-32 |\n|---|---|---|---|\n"
-        printf "| start -> first frame | %.2f ms | %.2f ms | %.2f ms (%s) |\n",
+        if (wayland)
+            printf "medians of %d rounds, under weston on Xvfb with DISPLAY unset (window mapped is %s):\n\n",
+                rounds, "n/a: the map watcher is an X client and sees no Wayland window"
+        else
+            printf "medians of %d rounds, under Xvfb:\n\n", rounds
+        printf "| | bare window (C) | bare window (C++) | ticking window (C) | Crumlet-32 |\n"
+        printf "|---|---|---|---|---|\n"
+        printf "| start -> first frame | %.2f ms | %.2f ms | | %.2f ms (%s) |\n",
             m["bare_c", 1], m["bare_cpp", 1], m["game", 1], ratio("game", 1, "bare_c")
-        printf "| window mapped | %.2f ms | %.2f ms | %.2f ms (%s) |\n",
-            m["bare_c", 2], m["bare_cpp", 2], m["game", 2], ratio("game", 2, "bare_c")
-        printf "| resident memory | %.2f MiB | %.2f MiB | %.2f MiB (%s of C, %s of C++) |\n",
+        if (wayland)
+            printf "| window mapped | n/a | n/a | | n/a |\n"
+        else
+            printf "| window mapped | %.2f ms | %.2f ms | | %.2f ms (%s) |\n",
+                m["bare_c", 2], m["bare_cpp", 2], m["game", 2], ratio("game", 2, "bare_c")
+        printf "| resident memory | %.2f MiB | %.2f MiB | | %.2f MiB (%s of C, %s of C++) |\n",
             m["bare_c", 3] / 1024, m["bare_cpp", 3] / 1024, m["game", 3] / 1024,
             ratio("game", 3, "bare_c"), ratio("game", 3, "bare_cpp")
-        printf "| CPU while a game plays, level 1 (%d s) | %.4f %% | %.4f %% | %.4f %% |\n",
-            s, m["bare_c", 4], m["bare_cpp", 4], m["game", 4]
-        printf "| CPU while a game plays, level 5 (%d s) | | | %.4f %% |\n", s, m["level5", 4]
-        printf "| X server CPU, level 1 | %.4f %% | %.4f %% | %.4f %% |\n",
-            m["bare_c", 5], m["bare_cpp", 5], m["game", 5]
-        printf "| X server CPU, level 5 | | | %.4f %% |\n", m["level5", 5]
+        printf "| CPU while a game plays, level 1 (%d s) | %s | %s | %s | %s |\n", s,
+            cpu("bare_c", 4), cpu("bare_cpp", 4), cpu("tick1", 4), against_tick("game", 4, "tick1")
+        printf "| CPU while a game plays, level 5 (%d s) | | | %s | %s |\n", s,
+            cpu("tick5", 4), against_tick("level5", 4, "tick5")
+        printf "| %s CPU, level 1 | %s | %s | %s | %s |\n", server,
+            cpu("bare_c", 5), cpu("bare_cpp", 5), cpu("tick1", 5), against_tick("game", 5, "tick1")
+        printf "| %s CPU, level 5 | | | %s | %s |\n", server,
+            cpu("tick5", 5), against_tick("level5", 5, "tick5")
     }' "$work/medians"
 
 printf '\nresident kB by mapping where the three differ, last round (bare C, bare C++, game):\n'
@@ -202,18 +291,19 @@ awk '
         printf "  %-32s %7d %7d %7d\n", "(all mappings)", sum[1], sum[2], sum[3]
     }' "$work/bare_c.smaps" "$work/bare_cpp.smaps" "$work/game.smaps" | sort -k1,1
 
-awk '
+awk -v wayland="$wayland" -v server="$server_name" '
     { m[$1, $2] = $3 }
     function check(ok, what) { if (!ok) { print "  misses: " what; missed = 1 } }
     END {
         printf "\n"
         check(m["game", 1] <= 1.05 * m["bare_c", 1], "first frame at most 1.05 x the C window")
-        check(m["game", 2] <= 1.05 * m["bare_c", 2], "window mapped at most 1.05 x the C window")
+        if (!wayland)
+            check(m["game", 2] <= 1.05 * m["bare_c", 2], "window mapped at most 1.05 x the C window")
         check(m["game", 3] <= 1.1 * m["bare_cpp", 3], "resident at most 1.1 x the C++ window")
         check(m["game", 3] <= 1.2 * m["bare_c", 3], "resident at most 1.2 x the C window")
         check(m["game", 4] < 0.05, "below 0.05 % of a core at level 1")
         check(m["level5", 4] < 0.05, "below 0.05 % of a core at level 5")
-        check(m["game", 5] < 0.05 && m["level5", 5] < 0.05, "X server below 0.05 % of a core")
+        check(m["game", 5] < 0.05 && m["level5", 5] < 0.05, server " below 0.05 % of a core")
         if (!missed) print "  every goal met"
         exit missed
     }' "$work/medians"
