@@ -136,9 +136,9 @@ void TForm::Show() {
 }
 
 // Until now every canvas of the form clipped to an empty buffer, so nothing drawn while hidden
-// landed anywhere; from here on each clips to the real client area. Both callers invalidate
-// the whole of it next, so its new pixels are painted before anything presents them.
-// Where the window lends its own pixels, the form draws straight into them and keeps none.
+// landed anywhere; from here on each clips to the real client area. Every caller invalidates
+// the whole of it next, so its new pixels are painted before anything presents them. Where the
+// window lends its own pixels, the form draws straight into them and keeps none.
 void TForm::AllocateFramebuffer() {
     if (const std::optional<TLentPixels> lent = window_->LendPixels(clientWidth_, clientHeight_)) {
         framebuffer_.Borrow(lent->Pixels, lent->Width, lent->Height);
