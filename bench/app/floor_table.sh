@@ -73,34 +73,30 @@ if [ -n "$wayland" ]; then
     command -v weston >/dev/null || { echo "floor_table: weston is not installed" >&2; exit 2; }
 fi
 
+# The tests' own way to a bare X server: it picks a free display itself, so no other X server
+# on the machine can be taken for it.
+source "$(dirname "$0")/../../tests/lib/xvfb.sh"
+
 work=$(mktemp -d)
 pid=
-server=
 weston=
 watch_pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     [ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null
     [ -n "$weston" ] && kill "$weston" 2>/dev/null
-    [ -n "$server" ] && kill "$server" 2>/dev/null
+    xvfb_stop || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# The server picks a free display itself and names it on the pipe, so no other X server on
-# the machine can be taken for it.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/server.err" &
-server=$!
-read -r -t 10 number <"$work/display" || {
-    echo "floor_table: Xvfb did not start: $(cat "$work/server.err")" >&2
-    exit 1
-}
+xvfb_start || exit 1
+server=$xvfb_pid
 
 if [ -n "$wayland" ]; then
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
-    DISPLAY=:$number weston --no-config --backend=x11-backend.so --socket=crumlet-bench \
+    weston --no-config --backend=x11-backend.so --socket=crumlet-bench \
         --idle-time=0 --width=800 --height=700 >"$work/weston.log" 2>&1 &
     weston=$!
     for _ in $(seq 100); do
@@ -116,7 +112,6 @@ if [ -n "$wayland" ]; then
     servers=("$server" "$weston")
     server_name="weston + Xvfb"
 else
-    export DISPLAY=:$number
     unset WAYLAND_DISPLAY
     servers=("$server")
     server_name="X server"
