@@ -38,15 +38,21 @@ extern "C" void OnEndingSignal(int) {
     errno = saved;
 }
 
-unsigned long X11WindowOf(Uint32 id) {
+// What X11 knows the window by; nothing when it is not on X11.
+std::optional<SDL_SysWMinfo> X11InfoOf(Uint32 id) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     SDL_Window* window = SDL_GetWindowFromID(id);
     if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
         info.subsystem != SDL_SYSWM_X11) {
-        return 0;
+        return std::nullopt;
     }
-    return info.info.x11.window;
+    return info;
+}
+
+unsigned long X11WindowOf(Uint32 id) {
+    const std::optional<SDL_SysWMinfo> info = X11InfoOf(id);
+    return info ? info->info.x11.window : 0;
 }
 
 // What the person asked for, by name, in the environment; empty when nothing is set.
@@ -127,25 +133,6 @@ TSdlBackend::TSdlBackend() {
     signalReader_ = ends[0];
     signalPipe = ends[1];
     fcntl(signalPipe, F_SETFL, O_NONBLOCK);
-    // The loop may be asleep in SDL, which a signal does not wake; an event pushed from another
-    // thread does.
-    signalWatcher_ = std::thread([reader = signalReader_] {
-        for (;;) {
-            char byte = 0;
-            const ssize_t got = read(reader, &byte, 1);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got != 1 || byte != 's') {
-                return;
-            }
-            if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
-                SDL_Event quit{};
-                quit.type = SDL_QUIT;
-                SDL_PushEvent(&quit);
-            }
-        }
-    });
     endRequested = 0;
     struct sigaction action {};
     action.sa_handler = OnEndingSignal;
@@ -163,9 +150,11 @@ TSdlBackend::~TSdlBackend() {
     for (const int signal : EndingSignals) {
         sigaction(signal, &action, nullptr);
     }
-    const char stop = 'q';
-    [[maybe_unused]] const ssize_t written = write(signalPipe, &stop, 1);
-    signalWatcher_.join();
+    if (signalWatcher_.joinable()) {
+        const char stop = 'q';
+        [[maybe_unused]] const ssize_t written = write(signalPipe, &stop, 1);
+        signalWatcher_.join();
+    }
     close(signalPipe);
     close(signalReader_);
     signalPipe = -1;
@@ -173,6 +162,25 @@ TSdlBackend::~TSdlBackend() {
     if (videoStarted_) {
         SDL_Quit();
     }
+}
+
+// SDL's wait is not woken by a signal, but by an event pushed from another thread.
+void TSdlBackend::WatchSignalsForSdl() {
+    signalWatcher_ = std::thread([reader = signalReader_] {
+        for (;;) {
+            char byte = 0;
+            const ssize_t got = read(reader, &byte, 1);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got != 1 || byte != 's') {
+                return;
+            }
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    });
 }
 
 std::uint64_t TSdlBackend::Milliseconds() {
@@ -242,6 +250,9 @@ void TSdlBackend::StartVideo() {
     }
     videoStarted_ = true;
     SDL_StopTextInput();
+    if (driver != "x11") {
+        WatchSignalsForSdl();
+    }
 }
 
 // Left to itself, SDL tries every driver it has and ends up drawing into memory when no
@@ -300,7 +311,15 @@ void TSdlBackend::OpenVideoDriver() {
 
 std::unique_ptr<TNativeWindow> TSdlBackend::OpenWindow(const TWindowRequest& request) {
     StartVideo();
-    return std::make_unique<TTrackedWindow>(*this, request);
+    auto window = std::make_unique<TTrackedWindow>(*this, request);
+    if (!x11Wait_ && !signalWatcher_.joinable()) {
+        if (const std::optional<SDL_SysWMinfo> info = X11InfoOf(window->Id())) {
+            x11Wait_.emplace(info->info.x11.display, signalReader_);
+        } else {
+            WatchSignalsForSdl();
+        }
+    }
+    return window;
 }
 
 // An ending signal reads as the window system's quit; a window that another program destroyed
@@ -338,6 +357,20 @@ std::optional<TBackendEvent> TSdlBackend::WaitEvent(std::optional<std::uint64_t>
     if (std::optional<TBackendEvent> end = PendingEnd()) {
         return end;
     }
+    if (x11Wait_) {
+        if (std::optional<TBackendEvent> queued = NextQueued()) {
+            return queued;
+        }
+        const TX11Wait::TWake wake = x11Wait_->Wait(timeoutMs);
+        if (std::optional<TBackendEvent> end = PendingEnd()) {
+            return end;
+        }
+        if (wake != TX11Wait::TWake::Input) {
+            return std::nullopt;
+        }
+        SDL_PumpEvents();
+        return NextQueued();
+    }
     SDL_Event event;
     const int got =
         timeoutMs ? SDL_WaitEventTimeout(
@@ -350,6 +383,18 @@ std::optional<TBackendEvent> TSdlBackend::WaitEvent(std::optional<std::uint64_t>
         return std::nullopt;
     }
     return Translate(event);
+}
+
+// The next of the events SDL already holds that means something here, without asking SDL to
+// read more.
+std::optional<TBackendEvent> TSdlBackend::NextQueued() {
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        if (std::optional<TBackendEvent> translated = Translate(event)) {
+            return translated;
+        }
+    }
+    return std::nullopt;
 }
 
 TSdlWindow* TSdlBackend::WindowOf(Uint32 id) const {

@@ -9,6 +9,7 @@
 
 #include "../backend.h"
 #include "../double_click.h"
+#include "x11_wait.h"
 
 class TSdlWindow;
 
@@ -35,6 +36,8 @@ private:
     class TTrackedWindow;
 
     void StartVideo();
+    void WatchSignalsForSdl();
+    std::optional<TBackendEvent> NextQueued();
     void OpenVideoDriver();
     std::optional<TBackendEvent> PendingEnd() const;
     std::optional<TBackendEvent> Translate(const SDL_Event& event);
@@ -47,6 +50,9 @@ private:
     SDL_Surface* iconSurface_ = nullptr;
     bool videoStarted_ = false;
     int signalReader_ = -1;
+    // On X11 the loop sleeps in a wait of its own, which the signal pipe wakes. Elsewhere it
+    // sleeps in SDL's, and this thread turns a signal into an event that wakes it.
+    std::optional<TX11Wait> x11Wait_;
     std::thread signalWatcher_;
     std::map<Uint32, TSdlWindow*> windows_;
     // Made at the first press, with the desktop's limits as they are then.
