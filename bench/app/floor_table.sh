@@ -5,21 +5,25 @@
 #   bare C    bench_bare_window_c: SDL2 + SDL2_ttf, one text line, no C++ runtime
 #   bare C++  bench_bare_window: the same in C++
 #   tick 1    bench_bare_ticker 800: SDL2 alone, a box moved and presented on level 1's beat,
-#             the floor of a playing window's processor time
+#             the floor of a playing window's processor time on SDL2
+#   xtick 1   bench_bare_xlib_ticker 800: the same box through Xlib and MIT-SHM without SDL,
+#             the floor of any X11 client's (not under --wayland)
 #   game      crumlet-32, as shipped, playing by itself at level 1
-#   tick 5    bench_bare_ticker 300: the same on level 5's beat
+#   tick 5    bench_bare_ticker 300, xtick 5 bench_bare_xlib_ticker 300: the same on level 5's
+#             beat
 #   level 5   bench_level_five: the shipped game started above the last score threshold, so
 #             that it plays at the fastest pace ("MWOWM", a drop every 300 ms)
 # For each run:
 #   - start -> first frame: from launching the program to its first frame handed to the window
-#     system, taken by a preloaded shim after the first SDL_UpdateWindowSurface(Rects);
+#     system, taken by a preloaded shim after the first SDL_UpdateWindowSurface(Rects) (n/a
+#     for the Xlib ticker, which has no SDL);
 #   - window mapped: from launching to the X server's notice that the window is mapped, as a
 #     watching client (bench_map_watch) receives it;
 #   - resident memory: VmRSS 5 s after launch (1 s at level 5's pace); the last round also
 #     keeps each program's resident memory by mapping, printed after the table;
 #   - processor: the program's own and the X server's, over the next CPU_SECONDS, from the
 #     scheduler's count of every thread's running time; the game's is also given as a ratio of
-#     the ticking window's at the same pace.
+#     the ticking windows' at the same pace.
 # Goals: first frame and window mapped at most 1.05 times the C window's, resident memory at
 # most 1.1 times the C++ window's and 1.2 times the C window's, below 0.05 % of one core for
 # the game at either level and for the X server while it plays. The exit status is 1 when a
@@ -52,17 +56,19 @@ cpu_seconds=${3:-20}
     exit 2
 }
 
-names=(bare_c bare_cpp tick1 game tick5 level5)
+names=(bare_c bare_cpp tick1 xtick1 game tick5 xtick5 level5)
 declare -A program=(
     [bare_c]=$build/bench/app/bench_bare_window_c
     [bare_cpp]=$build/bench/app/bench_bare_window
     [tick1]=$build/bench/app/bench_bare_ticker
+    [xtick1]=$build/bench/app/bench_bare_xlib_ticker
     [game]=$build/app/crumlet-32
     [tick5]=$build/bench/app/bench_bare_ticker
+    [xtick5]=$build/bench/app/bench_bare_xlib_ticker
     [level5]=$build/bench/app/bench_level_five
 )
-# The ticking window's beat in ms: the drop intervals of levels 1 and 5 (game/level_table.h).
-declare -A beat=([tick1]=800 [tick5]=300)
+# The ticking windows' beat in ms: the drop intervals of levels 1 and 5 (game/level_table.h).
+declare -A beat=([tick1]=800 [xtick1]=800 [tick5]=300 [xtick5]=300)
 shim=$build/bench/app/first_frame_shim.so
 watcher=$build/bench/app/bench_map_watch
 for file in "${program[@]}" "$shim" "$watcher"; do
@@ -71,6 +77,8 @@ done
 command -v Xvfb >/dev/null || { echo "floor_table: Xvfb is not installed" >&2; exit 2; }
 if [ -n "$wayland" ]; then
     command -v weston >/dev/null || { echo "floor_table: weston is not installed" >&2; exit 2; }
+    # The Xlib ticker is an X client only.
+    names=(bare_c bare_cpp tick1 game tick5 level5)
 fi
 
 # The tests' own way to a bare X server: it picks a free display itself, so no other X server
@@ -161,30 +169,40 @@ measure() {
     # Left alone, the game at level 5 stacks up and starts over at level 1 about 40 s in,
     # so its span starts as soon as its first drop tick has set the pace; the ticking window
     # at that pace is measured over the same span.
-    case $name in level5 | tick5) settle_seconds=1 ;; esac
+    case $name in level5 | tick5 | xtick5) settle_seconds=1 ;; esac
     rm -f "$frame_file"
     start=$(date +%s%N)
     local arguments=()
     [ -n "${beat[$name]:-}" ] && arguments=("${beat[$name]}")
-    CRUMLET_FIRST_FRAME_FILE=$frame_file LD_PRELOAD=$shim "${program[$name]}" "${arguments[@]}" \
-        >/dev/null 2>"$work/err" &
-    pid=$!
-    local waited=0
-    until [ -s "$frame_file" ]; do
-        if ! kill -0 "$pid" 2>/dev/null || [ "$waited" -ge 5000 ]; then
-            echo "floor_table: ${program[$name]} showed no frame: $(cat "$work/err")" >&2
-            exit 1
-        fi
-        sleep 0.002
-        waited=$((waited + 2))
-    done
-    local frame mapped=
-    frame=$(cat "$frame_file")
+    local frame= mapped=
+    if [[ $name == xtick* ]]; then
+        # No SDL, so no first frame to take; it counts for the processor rows only.
+        "${program[$name]}" "${arguments[@]}" >/dev/null 2>"$work/err" &
+        pid=$!
+    else
+        CRUMLET_FIRST_FRAME_FILE=$frame_file LD_PRELOAD=$shim "${program[$name]}" \
+            "${arguments[@]}" >/dev/null 2>"$work/err" &
+        pid=$!
+        local waited=0
+        until [ -s "$frame_file" ]; do
+            if ! kill -0 "$pid" 2>/dev/null || [ "$waited" -ge 5000 ]; then
+                echo "floor_table: ${program[$name]} showed no frame: $(cat "$work/err")" >&2
+                exit 1
+            fi
+            sleep 0.002
+            waited=$((waited + 2))
+        done
+        frame=$(cat "$frame_file")
+    fi
     sleep "$(awk -v start="$start" -v now="$(date +%s%N)" -v s="$settle_seconds" 'BEGIN {
         left = s - (now - start) / 1e9
         printf "%.3f", (left > 0 ? left : 0)
     }')"
-    if [ -z "$wayland" ]; then
+    if ! kill -0 "$pid" 2>/dev/null; then
+        echo "floor_table: ${program[$name]} ended early: $(cat "$work/err")" >&2
+        exit 1
+    fi
+    if [ -z "$wayland" ] && [ -n "$frame" ]; then
         mapped=$(awk -v start="$start" '$1 >= start {print $1; exit}' "$work/maps")
         [ -n "$mapped" ] || { echo "floor_table: ${program[$name]} mapped no window" >&2; exit 1; }
     fi
@@ -199,26 +217,31 @@ measure() {
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     pid=
-    awk -v frame=$((frame - start)) -v mapped="${mapped:+$((mapped - start))}" -v rss="$rss_kb" \
-        -v own=$((own_after - own_before)) -v x=$((server_after - server_before)) \
+    awk -v frame="${frame:+$((frame - start))}" -v mapped="${mapped:+$((mapped - start))}" \
+        -v rss="$rss_kb" -v own=$((own_after - own_before)) -v x=$((server_after - server_before)) \
         -v s="$cpu_seconds" 'BEGIN {
-        printf "%.2f %s %d %.4f %.4f\n", frame / 1e6,
+        printf "%s %s %d %.4f %.4f\n", (frame == "" ? "n/a" : sprintf("%.2f", frame / 1e6)),
             (mapped == "" ? "n/a" : sprintf("%.2f", mapped / 1e6)), rss, 100 * own / 1e9 / s,
             100 * x / 1e9 / s
     }'
+}
+
+# A time in ms, right-aligned, or n/a.
+milliseconds() {
+    if [ "$1" = n/a ]; then
+        printf '%10s' n/a
+    else
+        printf '%7.2f ms' "$1"
+    fi
 }
 
 for round in $(seq "$rounds"); do
     for name in "${names[@]}"; do
         measure "$name" >>"$work/$name"
         read -r frame mapped rss own x < <(tail -n1 "$work/$name")
-        if [ "$mapped" = n/a ]; then
-            mapped=$(printf '%10s' n/a)
-        else
-            mapped=$(printf '%7.2f ms' "$mapped")
-        fi
-        printf 'round %d %-8s first frame %7.2f ms  mapped %s  resident %6d kB  processor %.4f %%  %s %.4f %%\n' \
-            "$round" "$name" "$frame" "$mapped" "$rss" "$own" "$server_name" "$x"
+        printf 'round %d %-8s first frame %s  mapped %s  resident %6d kB  processor %.4f %%  %s %.4f %%\n' \
+            "$round" "$name" "$(milliseconds "$frame")" "$(milliseconds "$mapped")" "$rss" "$own" \
+            "$server_name" "$x"
     done
 done
 
@@ -241,9 +264,10 @@ awk -v rounds="$rounds" -v s="$cpu_seconds" -v wayland="$wayland" -v server="$se
     function ratio(name, c, base) {
         return m[base, c] > 0 ? sprintf("%.2f x", m[name, c] / m[base, c]) : "n/a"
     }
-    function cpu(name, c) { return sprintf("%.4f %%", m[name, c]) }
-    function against_tick(name, c, tick) {
-        return sprintf("%s (%s of ticking)", cpu(name, c), ratio(name, c, tick))
+    function cpu(name, c) { return (name, c) in m ? sprintf("%.4f %%", m[name, c]) : "n/a" }
+    function against_ticks(name, c, tick, xtick) {
+        return sprintf("%s (%s of SDL2 ticking, %s of Xlib ticking)", cpu(name, c),
+            ratio(name, c, tick), (xtick, c) in m ? ratio(name, c, xtick) : "n/a")
     }
     END {
         if (wayland)
@@ -251,26 +275,28 @@ awk -v rounds="$rounds" -v s="$cpu_seconds" -v wayland="$wayland" -v server="$se
                 rounds, "n/a: the map watcher is an X client and sees no Wayland window"
         else
             printf "medians of %d rounds, under Xvfb:\n\n", rounds
-        printf "| | bare window (C) | bare window (C++) | ticking window (C) | Crumlet-32 |\n"
-        printf "|---|---|---|---|---|\n"
-        printf "| start -> first frame | %.2f ms | %.2f ms | | %.2f ms (%s) |\n",
+        printf "| | bare window (C) | bare window (C++) | ticking, SDL2 (C) | ticking, Xlib (C) | Crumlet-32 |\n"
+        printf "|---|---|---|---|---|---|\n"
+        printf "| start -> first frame | %.2f ms | %.2f ms | | | %.2f ms (%s) |\n",
             m["bare_c", 1], m["bare_cpp", 1], m["game", 1], ratio("game", 1, "bare_c")
         if (wayland)
-            printf "| window mapped | n/a | n/a | | n/a |\n"
+            printf "| window mapped | n/a | n/a | | | n/a |\n"
         else
-            printf "| window mapped | %.2f ms | %.2f ms | | %.2f ms (%s) |\n",
+            printf "| window mapped | %.2f ms | %.2f ms | | | %.2f ms (%s) |\n",
                 m["bare_c", 2], m["bare_cpp", 2], m["game", 2], ratio("game", 2, "bare_c")
-        printf "| resident memory | %.2f MiB | %.2f MiB | | %.2f MiB (%s of C, %s of C++) |\n",
+        printf "| resident memory | %.2f MiB | %.2f MiB | | | %.2f MiB (%s of C, %s of C++) |\n",
             m["bare_c", 3] / 1024, m["bare_cpp", 3] / 1024, m["game", 3] / 1024,
             ratio("game", 3, "bare_c"), ratio("game", 3, "bare_cpp")
-        printf "| CPU while a game plays, level 1 (%d s) | %s | %s | %s | %s |\n", s,
-            cpu("bare_c", 4), cpu("bare_cpp", 4), cpu("tick1", 4), against_tick("game", 4, "tick1")
-        printf "| CPU while a game plays, level 5 (%d s) | | | %s | %s |\n", s,
-            cpu("tick5", 4), against_tick("level5", 4, "tick5")
-        printf "| %s CPU, level 1 | %s | %s | %s | %s |\n", server,
-            cpu("bare_c", 5), cpu("bare_cpp", 5), cpu("tick1", 5), against_tick("game", 5, "tick1")
-        printf "| %s CPU, level 5 | | | %s | %s |\n", server,
-            cpu("tick5", 5), against_tick("level5", 5, "tick5")
+        printf "| CPU while a game plays, level 1 (%d s) | %s | %s | %s | %s | %s |\n", s,
+            cpu("bare_c", 4), cpu("bare_cpp", 4), cpu("tick1", 4), cpu("xtick1", 4),
+            against_ticks("game", 4, "tick1", "xtick1")
+        printf "| CPU while a game plays, level 5 (%d s) | | | %s | %s | %s |\n", s,
+            cpu("tick5", 4), cpu("xtick5", 4), against_ticks("level5", 4, "tick5", "xtick5")
+        printf "| %s CPU, level 1 | %s | %s | %s | %s | %s |\n", server,
+            cpu("bare_c", 5), cpu("bare_cpp", 5), cpu("tick1", 5), cpu("xtick1", 5),
+            against_ticks("game", 5, "tick1", "xtick1")
+        printf "| %s CPU, level 5 | | | %s | %s | %s |\n", server,
+            cpu("tick5", 5), cpu("xtick5", 5), against_ticks("level5", 5, "tick5", "xtick5")
     }' "$work/medians"
 
 printf '\nresident kB by mapping where the three differ, last round (bare C, bare C++, game):\n'
