@@ -19,10 +19,9 @@ constexpr std::chrono::milliseconds FollowUpDelay{250};
 } // namespace
 
 TX11Wait::TWake TX11Wait::Wait(std::optional<std::uint64_t> timeoutMs) {
-    Display* display = display_;
     // Events can already have left the connection: a present waits for the server's answer,
     // and Xlib keeps what came before it. Asking also sends what is still buffered.
-    if (XPending(display) > 0) {
+    if (XPending(display_) > 0) {
         followUp_ = TClock::now() + FollowUpDelay;
         return TWake::Input;
     }
@@ -40,10 +39,9 @@ TX11Wait::TWake TX11Wait::Wait(std::optional<std::uint64_t> timeoutMs) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(*until - now).count();
         timeout = static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
     }
-    pollfd watched[] = {{ConnectionNumber(display), POLLIN, 0}, {signalReader_, POLLIN, 0}};
+    pollfd watched[] = {{ConnectionNumber(display_), POLLIN, 0}, {signalReader_, POLLIN, 0}};
     const int ready = poll(watched, 2, timeout);
     if (ready < 0) {
-        // A handler ran in this thread; the caller looks at what it left.
         if (errno == EINTR) {
             return TWake::Signal;
         }

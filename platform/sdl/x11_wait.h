@@ -9,17 +9,18 @@
 struct _XDisplay;
 
 // How the loop sleeps on X11. SDL's own wait runs a round of its event handling before it
-// sleeps and another on every wake, with locks and clocks around each, even when the wake is
-// only the loop's timer: at the game's fastest pace that costs more than the drop tick itself.
-// This wait sleeps on the X connection and on the pipe that carries the ending signals, and
-// says when SDL must read the connection; a wake for the timer leaves SDL alone.
+// sleeps and another on every wake, with locks, clocks and reads of an empty connection around
+// each, even when the wake is only the loop's timer: at the game's fastest pace that was a
+// seventh of all its processor time. This wait sleeps on the X connection and on the pipe that
+// carries the ending signals, and says when SDL must read the connection; a wake for the timer
+// leaves SDL alone.
 class TX11Wait {
 public:
     enum class TWake {
         // The X server has sent something, or SDL has something of its own to finish: the
         // caller lets SDL handle its events now.
         Input,
-        // A byte came through the signal pipe, and was taken out of it.
+        // A signal came: its byte was taken out of the pipe, or its handler ran in this thread.
         Signal,
         Timeout,
     };
