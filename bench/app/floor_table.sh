@@ -167,8 +167,8 @@ resident_by_mapping() {
 measure() {
     local name=$1 frame_file=$work/frame start settle_seconds=5
     # Left alone, the game at level 5 stacks up and starts over at level 1 about 40 s in,
-    # so its span starts as soon as its first drop tick has set the pace; the ticking window
-    # at that pace is measured over the same span.
+    # so its span starts as soon as its first drop tick has set the pace; the ticking windows
+    # at that pace are measured over the same span.
     case $name in level5 | tick5 | xtick5) settle_seconds=1 ;; esac
     rm -f "$frame_file"
     start=$(date +%s%N)
