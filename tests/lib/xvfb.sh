@@ -16,7 +16,10 @@ xvfb_start() {
     number_file=$(mktemp)
     local lock=()
     [ -n "${CRUMLET_X_PRIVATE:-}" ] && lock=(-nolock)
-    Xvfb -displayfd 3 -nolisten tcp "${lock[@]}" "${arguments[@]}" 3>"$number_file" \
+    # Left to itself, the server starts afresh whenever its last client leaves, and refuses
+    # connections while it does: a client that comes right after a short-lived one (xdpyinfo,
+    # a test's connection of its own) would now and then find no server.
+    Xvfb -displayfd 3 -nolisten tcp -noreset "${lock[@]}" "${arguments[@]}" 3>"$number_file" \
         >/dev/null 2>&1 &
     xvfb_pid=$!
     local _

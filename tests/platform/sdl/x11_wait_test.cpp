@@ -1,5 +1,4 @@
 #include <array>
-#include <memory>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -30,18 +29,12 @@ struct TPipe {
     std::array<int, 2> Ends{};
 };
 
-// A fresh wait, on a connection of the test's own, with the signal pipe beside it. The one
-// connection serves every test: Xvfb starts afresh when its last client leaves, and refuses
-// connections while it does.
+// The wait on a connection of the test's own, with the signal pipe beside it.
 class X11WaitTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { client_ = std::make_unique<TWaitClient>(); }
-    static void TearDownTestSuite() { client_.reset(); }
-    void SetUp() override { client_->TakeEvents(); }
-
-    static inline std::unique_ptr<TWaitClient> client_;
+    TWaitClient client_;
     TPipe signals_;
-    TX11Wait wait_{client_->Display(), signals_.Ends[0]};
+    TX11Wait wait_{client_.Display(), signals_.Ends[0]};
 };
 
 TEST_F(X11WaitTest, SleepsThroughTheTimeoutWhenNothingComes) {
@@ -51,9 +44,9 @@ TEST_F(X11WaitTest, SleepsThroughTheTimeoutWhenNothingComes) {
 // A present waits for the server's answer, and the events the server sent before it are then
 // already off the connection: the wait must see them, and not sleep on a quiet socket.
 TEST_F(X11WaitTest, WakesForEventsAlreadyReadAndFollowsUpOnce) {
-    client_->ChangeAndSync();
+    client_.ChangeAndSync();
     EXPECT_EQ(wait_.Wait(5000), TWake::Input) << "an event read during a present went unseen";
-    client_->TakeEvents();
+    client_.TakeEvents();
     EXPECT_EQ(wait_.Wait(5000), TWake::Input) << "no follow-up round after input";
     EXPECT_EQ(wait_.Wait(50), TWake::Timeout) << "more than one follow-up";
 }
