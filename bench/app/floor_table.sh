@@ -84,6 +84,7 @@ fi
 # The tests' own way to a bare X server: it picks a free display itself, so no other X server
 # on the machine can be taken for it.
 source "$(dirname "$0")/../../tests/lib/xvfb.sh"
+source "$(dirname "$0")/frame_file.sh"
 
 work=$(mktemp -d)
 pid=
@@ -183,15 +184,7 @@ measure() {
         CRUMLET_FIRST_FRAME_FILE=$frame_file LD_PRELOAD=$shim "${program[$name]}" \
             "${arguments[@]}" >/dev/null 2>"$work/err" &
         pid=$!
-        local waited=0
-        until [ -s "$frame_file" ]; do
-            if ! kill -0 "$pid" 2>/dev/null || [ "$waited" -ge 5000 ]; then
-                echo "floor_table: ${program[$name]} showed no frame: $(cat "$work/err")" >&2
-                exit 1
-            fi
-            sleep 0.002
-            waited=$((waited + 2))
-        done
+        await_frame_file "$frame_file" "$pid" floor_table "${program[$name]}" "$work/err" || exit 1
         frame=$(cat "$frame_file")
     fi
     sleep "$(awk -v start="$start" -v now="$(date +%s%N)" -v s="$settle_seconds" 'BEGIN {

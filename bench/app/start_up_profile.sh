@@ -26,13 +26,15 @@ for file in "${program[@]}" "$shim"; do
     [ -e "$file" ] || { echo "start_up_profile: $file is missing; build it first" >&2; exit 2; }
 done
 
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs"
-fi
+source "$(dirname "$0")/../../tests/lib/xvfb.sh"
+source "$(dirname "$0")/frame_file.sh"
 
 work=$(mktemp -d)
 pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; xvfb_stop; rm -rf "$work"' EXIT
+if [ -z "${DISPLAY:-}" ]; then
+    xvfb_start || exit 1
+fi
 
 for run in $(seq "$runs"); do
     for name in "${names[@]}"; do
@@ -41,15 +43,7 @@ for run in $(seq "$runs"); do
         CRUMLET_START_UP_FILE=$report CRUMLET_LAUNCH_NS=$(date +%s%N) LD_PRELOAD=$shim \
             "${program[$name]}" >/dev/null 2>"$work/err" &
         pid=$!
-        waited=0
-        until [ -s "$report" ]; do
-            if ! kill -0 "$pid" 2>/dev/null || [ "$waited" -ge 5000 ]; then
-                echo "start_up_profile: ${program[$name]} showed no frame: $(cat "$work/err")" >&2
-                exit 1
-            fi
-            sleep 0.005
-            waited=$((waited + 5))
-        done
+        await_frame_file "$report" "$pid" start_up_profile "${program[$name]}" "$work/err" || exit 1
         # The shim writes the file in one go when the frame is out; give it a moment to close.
         sleep 0.05
         kill "$pid"
