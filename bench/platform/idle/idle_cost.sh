@@ -12,13 +12,24 @@ program=${1:?usage: idle_cost.sh IDLE_WINDOW [SECONDS]}
 seconds=${2:-10}
 goal_percent=0.2
 
+# The tests' own way to a bare X server, which picks a display number no other server takes.
+source "$(dirname "$0")/../../../tests/lib/xvfb.sh"
+pid=
+# The window ends before its server does, so that it does not see the connection go.
+finish() {
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null || true
+    fi
+    xvfb_stop
+}
+trap finish EXIT
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    xvfb_start || exit 1
 fi
 
 "$program" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null' EXIT
 # Let start-up (fonts, first paint) pass before measuring.
 sleep 1
 
