@@ -4,7 +4,8 @@
 # display's scale with every form pixel shown as one block of colour, and a close that ends the
 # game at once and cleanly. Writes what the window shows to SCREENSHOT for a person to look at.
 # With XFT_DPI the desktop's density is set first, through Xft.dpi as X11 desktops do; the server
-# must then run with -noreset, or it forgets the setting when the setter disconnects.
+# keeps it after the setter disconnects only because the tests' servers never start afresh
+# (tests/lib/xvfb.sh).
 # Run on an X server of its own (tests/lib/with_xvfb.sh).
 set -u
 usage="usage: check_game_window.sh GAME SEND_WM_DELETE WINDOW_PIXELS SCALE SCREENSHOT [XFT_DPI]"
