@@ -250,9 +250,6 @@ void TSdlBackend::StartVideo() {
     }
     videoStarted_ = true;
     SDL_StopTextInput();
-    if (driver != "x11") {
-        WatchSignalsForSdl();
-    }
 }
 
 // Left to itself, SDL tries every driver it has and ends up drawing into memory when no
@@ -312,6 +309,7 @@ void TSdlBackend::OpenVideoDriver() {
 std::unique_ptr<TNativeWindow> TSdlBackend::OpenWindow(const TWindowRequest& request) {
     StartVideo();
     auto window = std::make_unique<TTrackedWindow>(*this, request);
+    // The first window tells how the loop will sleep.
     if (!x11Wait_ && !signalWatcher_.joinable()) {
         if (const std::optional<SDL_SysWMinfo> info = X11InfoOf(window->Id())) {
             x11Wait_.emplace(info->info.x11.display, signalReader_);
@@ -341,13 +339,8 @@ std::optional<TBackendEvent> TSdlBackend::PollEvent() {
     if (!videoStarted_) {
         return std::nullopt;
     }
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        if (std::optional<TBackendEvent> translated = Translate(event)) {
-            return translated;
-        }
-    }
-    return std::nullopt;
+    SDL_PumpEvents();
+    return NextQueued();
 }
 
 std::optional<TBackendEvent> TSdlBackend::WaitEvent(std::optional<std::uint64_t> timeoutMs) {
@@ -365,11 +358,7 @@ std::optional<TBackendEvent> TSdlBackend::WaitEvent(std::optional<std::uint64_t>
         if (std::optional<TBackendEvent> end = PendingEnd()) {
             return end;
         }
-        if (wake != TX11Wait::TWake::Input) {
-            return std::nullopt;
-        }
-        SDL_PumpEvents();
-        return NextQueued();
+        return wake == TX11Wait::TWake::Input ? PollEvent() : std::nullopt;
     }
     SDL_Event event;
     const int got =
