@@ -73,7 +73,7 @@ TOwner& OwnerOf(TForm& form) {
 
 // The field Member of TOwner receives the control of that name.
 template <class TOwner, class TComponentClass>
-TFormBindings::TField Field(std::string name, TComponentClass* TOwner::*member) {
+TFormBindings::TField Field(std::string name, TComponentClass* TOwner::* member) {
     return TFormBindings::TField{
         std::move(name), TComponentClass::StaticClassName,
         [member](TForm& form, TComponent& component) {

@@ -457,11 +457,11 @@ constexpr std::array ShapeProperties{
 
 using TBevelEntry = TPropertyEntry<TBevel>;
 constexpr std::array BevelProperties{
-    TBevelEntry{
-        "Shape",
-        [](TBevel& bevel, const TDescriptionProperty& p, const TReadContext&) {
-            bevel.SetShape(EnumValue<TBevelShape>(p, {{"bsBox", bsBox}, {"bsFrame", bsFrame}}));
-        }},
+    TBevelEntry{"Shape",
+                [](TBevel& bevel, const TDescriptionProperty& p, const TReadContext&) {
+                    bevel.SetShape(
+                        EnumValue<TBevelShape>(p, {{"bsBox", bsBox}, {"bsFrame", bsFrame}}));
+                }},
     TBevelEntry{"Style",
                 [](TBevel& bevel, const TDescriptionProperty& p, const TReadContext&) {
                     bevel.SetStyle(EnumValue<TBevelStyle>(

@@ -134,7 +134,7 @@ TSdlBackend::TSdlBackend() {
     signalPipe = ends[1];
     fcntl(signalPipe, F_SETFL, O_NONBLOCK);
     endRequested = 0;
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = OnEndingSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
@@ -144,7 +144,7 @@ TSdlBackend::TSdlBackend() {
 }
 
 TSdlBackend::~TSdlBackend() {
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     for (const int signal : EndingSignals) {

@@ -12,7 +12,7 @@ CRUMLET_BUILD_PACKAGES=(
 CRUMLET_TEST_PACKAGES=(
     "${CRUMLET_BUILD_PACKAGES[@]}"
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    clang-format
+    clang-format-19
     xvfb xauth x11-utils xdotool iproute2 procps
     # A Wayland compositor for the game to meet, and the title bar that desktops give SDL's
     # windows there: without a decorations plugin libdecor draws none and complains on stderr.
@@ -29,7 +29,9 @@ CRUMLET_FUZZ_PACKAGES=(
 crumlet_missing_packages() {
     local pkg
     for pkg in "$@"; do
-        if ! dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -q '^install ok installed$'; then
+        # A package whose triggers have yet to run is installed all the same.
+        if ! dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null |
+            grep -q -E '^install ok (installed|triggers-pending|triggers-awaited)$'; then
             echo "$pkg"
         fi
     done

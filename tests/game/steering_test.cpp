@@ -62,9 +62,8 @@ std::string Describe(const TLayoutState& state) {
 // The well cells that the layout covers with its origin at (col, row).
 std::set<std::pair<int, int>> CellsOf(const char* layout, int col, int row) {
     std::set<std::pair<int, int>> cells;
-    ForEachBrick(Layout(layout), [&](int i, int j, BrickCode) {
-        cells.insert({col + i - 1, row + j - 1});
-    });
+    ForEachBrick(Layout(layout),
+                 [&](int i, int j, BrickCode) { cells.insert({col + i - 1, row + j - 1}); });
     return cells;
 }
 

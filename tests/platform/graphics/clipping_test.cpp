@@ -103,9 +103,8 @@ TEST(Clipping, EveryDrawingCallStaysInsideTheClipAndReportsWhatItChanged) {
                 ++changed;
                 EXPECT_TRUE(Clip.Contains(TPoint{x, y})) << call.Name << " at " << x << ", " << y;
                 const bool reported =
-                    std::any_of(damage.begin(), damage.end(), [&](const TRect& r) {
-                        return r.Contains(TPoint{x, y});
-                    });
+                    std::any_of(damage.begin(), damage.end(),
+                                [&](const TRect& r) { return r.Contains(TPoint{x, y}); });
                 EXPECT_TRUE(reported) << call.Name << " did not report " << x << ", " << y;
             }
         }
