@@ -161,30 +161,32 @@ bool TSdlWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect>
         surface_ = nullptr;
         return false;
     }
-    if (surface_ != nullptr && !fresh_) {
+    if (surface_ != nullptr) {
         DrawInto(framebuffer, changed);
         if (SendToScreen(changed)) {
             return true;
         }
     }
-    // A new surface starts blank, so it gets the whole window.
-    if (surface_ == nullptr || !fresh_) {
-        TakeSurface();
-    }
-    const TRect whole = framebuffer.Bounds();
-    DrawInto(framebuffer, std::span<const TRect>(&whole, 1));
-    if (!SendToScreen({})) {
+    // SDL has let the surface go, even one taken since the last present.
+    TakeSurface();
+    DrawInto(framebuffer, changed);
+    if (!SendToScreen(changed)) {
         throw std::runtime_error(std::string("cannot show the window: ") + SDL_GetError());
     }
     return true;
 }
 
 void TSdlWindow::DrawInto(const TPixelBuffer& framebuffer, std::span<const TRect> changed) {
-    if (fresh_ &&
-        (origin_.X > 0 || origin_.Y > 0 || surface_->w > framebuffer.Width() * pixelScale_ ||
-         surface_->h > framebuffer.Height() * pixelScale_)) {
-        const TColor color = TPixelBuffer::Unpack(color_);
-        SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, color.R, color.G, color.B));
+    // A new surface starts blank, so it gets the whole window.
+    const TRect whole = framebuffer.Bounds();
+    if (fresh_) {
+        changed = std::span<const TRect>(&whole, 1);
+        if (origin_.X > 0 || origin_.Y > 0 || surface_->w > framebuffer.Width() * pixelScale_ ||
+            surface_->h > framebuffer.Height() * pixelScale_) {
+            const TColor color = TPixelBuffer::Unpack(color_);
+            SDL_FillRect(surface_, nullptr,
+                         SDL_MapRGB(surface_->format, color.R, color.G, color.B));
+        }
     }
     const TPixelBuffer* shown = &framebuffer;
     if (pixelScale_ > 1) {
@@ -213,7 +215,7 @@ void TSdlWindow::DrawInto(const TPixelBuffer& framebuffer, std::span<const TRect
 bool TSdlWindow::SendToScreen(std::span<const TRect> changed) {
     const TRect bounds = TRect::FromSize(0, 0, surface_->w, surface_->h);
     std::vector<SDL_Rect> rects;
-    if (fresh_ || changed.empty()) {
+    if (fresh_) {
         rects.push_back(SdlRectOf(bounds));
     } else {
         rects.reserve(changed.size());

@@ -37,9 +37,11 @@ public:
 private:
     // Takes SDL's window surface afresh and works out where the game stands in it.
     void TakeSurface();
+    // Copies these rectangles of the form into the surface; into a new one, the whole form,
+    // with the form's colour around it.
     void DrawInto(const TPixelBuffer& framebuffer, std::span<const TRect> changed);
-    // Sends the surface's pixels under these form rectangles to the screen; false when SDL has
-    // let the surface go, and nothing was sent.
+    // Sends the surface's pixels under these form rectangles to the screen, or the whole of a
+    // new surface; false when SDL has let the surface go, and nothing was sent.
     bool SendToScreen(std::span<const TRect> changed);
 
     SDL_Window* window_;
