@@ -30,6 +30,8 @@ struct TWindowRequest {
     TPosition Position = poDesigned;
     int Left = 0;
     int Top = 0;
+    // What the window shows around the form where it is given more room than the form takes.
+    TColor Color = clBtnFace;
 };
 
 // Pixels of the window system's own: Width x Height 0x00RRGGBB words, rows packed.

@@ -127,6 +127,7 @@ void TForm::Show() {
     request.Position = position_;
     request.Left = left_;
     request.Top = top_;
+    request.Color = color_;
     window_ = Application->Backend().OpenWindow(request);
     AllocateFramebuffer();
     // Whatever was drawn while hidden never showed; the first paint draws everything afresh.

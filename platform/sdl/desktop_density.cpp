@@ -34,24 +34,17 @@ std::optional<double> XftDpi(Display* display) {
     return dpi;
 }
 
-std::optional<double> SdlDpi(SDL_Window* window) {
-    const int displayIndex = SDL_GetWindowDisplayIndex(window);
-    float diagonal = 0;
-    if (displayIndex < 0 || SDL_GetDisplayDPI(displayIndex, &diagonal, nullptr, nullptr) != 0 ||
-        diagonal <= 0) {
+// The density of the window's X screen from its size in millimetres, as the server was told it.
+std::optional<double> XScreenDpi(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.screen == nullptr) {
         return std::nullopt;
     }
-    return diagonal;
-}
-
-// The density of the X screen from its size in millimetres, as the server was told it.
-std::optional<double> XScreenDpi(Display* display) {
-    const int screen = DefaultScreen(display);
-    const int millimetres = DisplayWidthMM(display, screen);
+    const int millimetres = WidthMMOfScreen(attributes.screen);
     if (millimetres <= 0) {
         return std::nullopt;
     }
-    return DisplayWidth(display, screen) * 25.4 / millimetres;
+    return WidthOfScreen(attributes.screen) * 25.4 / millimetres;
 }
 
 } // namespace
@@ -66,18 +59,5 @@ double DesktopDpi(SDL_Window* window) {
     if (const std::optional<double> dpi = XftDpi(display)) {
         return *dpi;
     }
-    if (const std::optional<double> dpi = SdlDpi(window)) {
-        return *dpi;
-    }
-    return XScreenDpi(display).value_or(LayoutDpi);
-}
-
-std::optional<int> X11ScreenDepth(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
-        return std::nullopt;
-    }
-    Display* display = info.info.x11.display;
-    return DefaultDepth(display, DefaultScreen(display));
+    return XScreenDpi(display, info.info.x11.window).value_or(LayoutDpi);
 }

@@ -16,10 +16,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "../scale/display_scale.h"
 #include "sdl_key_table.h"
 #include "sdl_window.h"
 #include "x11_errors.h"
+#include "x11_screen.h"
 #include "x11_settings.h"
 
 namespace {
@@ -211,17 +211,6 @@ void TSdlBackend::SetApplicationIcon(const TIconImage& icon) {
     }
 }
 
-namespace {
-
-// SDL's plain framebuffer on X11 writes the screen's own pixels, and it knows only the layouts
-// that have a name of their own: 30-bit screens have none.
-bool PlainFramebufferServes() {
-    SDL_DisplayMode mode{};
-    return SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.format != SDL_PIXELFORMAT_UNKNOWN;
-}
-
-} // namespace
-
 void TSdlBackend::StartVideo() {
     if (videoStarted_) {
         return;
@@ -239,13 +228,14 @@ void TSdlBackend::StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Before any connection to an X server opens, so that the handlers outlive all of them.
     OwnX11Errors();
+    const TX11VideoChoice x11 = PrepareX11Video();
     OpenVideoDriver();
     // The window surface through OpenGL costs a software renderer, threads and a hundred
     // megabytes; the plain framebuffer is all a window of 2D pixels needs, where it knows the
     // screen's pixels. Wayland has no plain framebuffer, and neither have X screens of 30 bits:
     // there SDL's own choice is the only one that draws.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (driver != "wayland" && (driver != "x11" || PlainFramebufferServes())) {
+    if (driver != "wayland" && (driver != "x11" || x11.PlainFramebuffer)) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     videoStarted_ = true;
@@ -411,6 +401,14 @@ std::optional<TBackendEvent> TSdlBackend::Translate(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             return TCloseEvent{WindowOf(event.window.windowID)};
         }
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // The window's pixels are made anew at its new size, so all of it is shown again.
+            if (TSdlWindow* window = WindowOf(event.window.windowID)) {
+                window->SizeChanged();
+                return TExposeEvent{window, TRect{0, 0, INT_MAX, INT_MAX}};
+            }
+            return std::nullopt;
+        }
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             // SDL does not say which part was uncovered, so the whole window is presented again
             // from the pixels the form still holds.
@@ -437,8 +435,8 @@ std::optional<TBackendEvent> TSdlBackend::Translate(const SDL_Event& event) {
             return std::nullopt;
         }
         TSdlWindow* window = WindowOf(event.button.windowID);
-        const TPoint position = FormPointOf(TPoint{event.button.x, event.button.y},
-                                            window != nullptr ? window->Scale() : 1);
+        const TPoint pointer{event.button.x, event.button.y};
+        const TPoint position = window != nullptr ? window->FormPointOf(pointer) : pointer;
         if (event.type == SDL_MOUSEBUTTONUP) {
             return TMouseUpEvent{window, button, position};
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../scale/display_scale.h"
@@ -27,9 +28,15 @@ TRect UsableArea(SDL_Window* window) {
     return TRect::FromSize(area.x, area.y, area.w, area.h);
 }
 
+SDL_Rect SdlRectOf(const TRect& rect) {
+    return SDL_Rect{rect.Left, rect.Top, rect.Width(), rect.Height()};
+}
+
 } // namespace
 
-TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon) {
+TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon)
+    : clientWidth_(request.ClientWidth), clientHeight_(request.ClientHeight),
+      color_(TPixelBuffer::Pack(request.Color)) {
     const bool centred = request.Position == poScreenCenter;
     const int x = centred ? SDL_WINDOWPOS_CENTERED : request.Left;
     const int y = centred ? SDL_WINDOWPOS_CENTERED : request.Top;
@@ -43,12 +50,14 @@ TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon) {
         throw std::runtime_error("cannot open the window '" + request.Caption +
                                  "': " + SDL_GetError());
     }
-    // Neither of SDL's ways to a window surface draws on a screen whose colours come from a
-    // colour table; say so now rather than at the first paint.
-    if (const std::optional<int> depth = X11ScreenDepth(window_); depth && *depth < 15) {
+    // Where SDL draws an X11 window through its renderer (a screen of 30 bits), its first
+    // surface makes the window anew, at the place it was first given: so that comes before the
+    // window's real size and place.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
+        SDL_GetWindowSurface(window_) == nullptr) {
+        const std::string error = SDL_GetError();
         SDL_DestroyWindow(window_);
-        throw std::runtime_error("cannot draw on a screen of " + std::to_string(*depth) +
-                                 " bits a pixel: the game needs a screen of 15 bits or more");
+        throw std::runtime_error("cannot draw into the window '" + request.Caption + "': " + error);
     }
     const TRect usableArea = UsableArea(window_);
     scale_ = ScaleThatFits(DisplayScaleFor(DesktopDpi(window_)), request.ClientWidth,
@@ -82,64 +91,113 @@ void TSdlWindow::SetCaption(std::string_view caption) {
     SDL_SetWindowTitle(window_, std::string(caption).c_str());
 }
 
-SDL_Surface* TSdlWindow::Surface() {
-    SDL_Surface* screen = SDL_GetWindowSurface(window_);
-    if (screen == nullptr) {
+TPoint TSdlWindow::FormPointOf(TPoint windowPoint) const {
+    return ::FormPointOf(
+        TPoint{windowPoint.X * density_ - origin_.X, windowPoint.Y * density_ - origin_.Y},
+        pixelScale_);
+}
+
+void TSdlWindow::SizeChanged() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const int ownWidth = clientWidth_ * scale_;
+    const int ownHeight = clientHeight_ * scale_;
+    if ((width != ownWidth || height != ownHeight) && !X11WindowManagerHoldsSize(window_) &&
+        (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) == 0) {
+        SDL_SetWindowSize(window_, ownWidth, ownHeight);
+    }
+}
+
+void TSdlWindow::TakeSurface() {
+    lent_ = false;
+    surface_ = SDL_GetWindowSurface(window_);
+    if (surface_ == nullptr) {
         throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
     }
-    return screen;
+    fresh_ = true;
+    // The surface holds the window's pixels, more than one to a unit of the window on a Wayland
+    // output of scale 2. The scale is the window's own, whatever size it was given.
+    int width = 0;
+    SDL_GetWindowSize(window_, &width, nullptr);
+    density_ = width > 0 ? std::max(1, (surface_->w + width / 2) / width) : 1;
+    pixelScale_ = scale_ * density_;
+    const int gameWidth = clientWidth_ * pixelScale_;
+    const int gameHeight = clientHeight_ * pixelScale_;
+    // Along a side where the window is smaller than the game, the game's top-left corner (the
+    // title, the top of the well) stays in sight.
+    origin_ = TPoint{std::max(0, (surface_->w - gameWidth) / 2),
+                     std::max(0, (surface_->h - gameHeight) / 2)};
+    if (pixelScale_ > 1) {
+        if (image_.Width() != gameWidth || image_.Height() != gameHeight) {
+            image_ = TPixelBuffer(gameWidth, gameHeight);
+        }
+    } else {
+        image_ = TPixelBuffer();
+    }
 }
 
 std::optional<TLentPixels> TSdlWindow::LendPixels(int width, int height) {
-    lent_ = nullptr;
-    SDL_Surface* screen = Surface();
+    TakeSurface();
     // The form's 0x00RRGGBB words are SDL's RGB888: a surface of that layout, at the form's own
     // size with its rows packed, holds the form as it is.
-    if (screen->format->format != SDL_PIXELFORMAT_RGB888 || screen->w != width ||
-        screen->h != height || screen->pitch != width * 4 || SDL_MUSTLOCK(screen)) {
+    if (surface_->format->format != SDL_PIXELFORMAT_RGB888 || surface_->w != width ||
+        surface_->h != height || surface_->pitch != width * 4 || SDL_MUSTLOCK(surface_) ||
+        pixelScale_ != 1 || width != clientWidth_ || height != clientHeight_) {
         return std::nullopt;
     }
-    screen->userdata = this;
-    pixelScale_ = 1;
-    image_ = TPixelBuffer();
-    lent_ = static_cast<std::uint32_t*>(screen->pixels);
-    return TLentPixels{lent_, width, height};
+    lent_ = true;
+    return TLentPixels{static_cast<std::uint32_t*>(surface_->pixels), width, height};
 }
 
 bool TSdlWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) {
-    // Known before SDL may let the lent surface go, as then its pixels must not be read.
-    const bool drawnInPlace = lent_ != nullptr && framebuffer.Row(0) == lent_;
-    SDL_Surface* screen = Surface();
-    if (drawnInPlace) {
-        if (IsNew(screen)) {
-            lent_ = nullptr;
-            return false;
+    if (lent_) {
+        if (SendToScreen(changed)) {
+            return true;
         }
-        SendToScreen(changed, 1);
-        return true;
+        // SDL will make the surface anew: whatever the form drew there is gone. The form asks
+        // for pixels again, and only then is the old surface let go.
+        lent_ = false;
+        surface_ = nullptr;
+        return false;
     }
-    // The surface holds the window's pixels: scale_ times the form each way, twice that again
-    // on a Wayland output of scale 2. A new surface (the window moved to an output of another
-    // scale) starts blank, so it gets the whole form.
-    const int pixelScale = std::max(1, screen->w / framebuffer.Width());
+    if (surface_ != nullptr) {
+        DrawInto(framebuffer, changed);
+        if (SendToScreen(changed)) {
+            return true;
+        }
+    }
+    // SDL has let the surface go, even one taken since the last present.
+    TakeSurface();
+    DrawInto(framebuffer, changed);
+    if (!SendToScreen(changed)) {
+        throw std::runtime_error(std::string("cannot show the window: ") + SDL_GetError());
+    }
+    return true;
+}
+
+void TSdlWindow::DrawInto(const TPixelBuffer& framebuffer, std::span<const TRect> changed) {
+    // A new surface starts blank, so it gets the whole window.
     const TRect whole = framebuffer.Bounds();
-    if (IsNew(screen) || pixelScale != pixelScale_) {
-        screen->userdata = this;
-        pixelScale_ = pixelScale;
-        image_ = pixelScale > 1 ? TPixelBuffer(framebuffer.Width() * pixelScale,
-                                               framebuffer.Height() * pixelScale)
-                                : TPixelBuffer();
+    if (fresh_) {
         changed = std::span<const TRect>(&whole, 1);
+        if (origin_.X > 0 || origin_.Y > 0 || surface_->w > framebuffer.Width() * pixelScale_ ||
+            surface_->h > framebuffer.Height() * pixelScale_) {
+            const TColor color = TPixelBuffer::Unpack(color_);
+            SDL_FillRect(surface_, nullptr,
+                         SDL_MapRGB(surface_->format, color.R, color.G, color.B));
+        }
     }
     const TPixelBuffer* shown = &framebuffer;
-    if (pixelScale > 1) {
+    if (pixelScale_ > 1) {
         for (const TRect& rect : changed) {
-            ScalePixels(framebuffer, rect, pixelScale, image_);
+            ScalePixels(framebuffer, rect, pixelScale_, image_);
         }
         shown = &image_;
     }
     // The framebuffer's 0x00RRGGBB words are SDL's RGB888; the blit converts them to whatever
-    // the window surface holds. SDL only reads the source, whatever its signature says.
+    // the window surface holds, and clips them to it. SDL only reads the source, whatever its
+    // signature says.
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint32_t*>(shown->Row(0)), shown->Width(), shown->Height(), 32,
         shown->Width() * 4, SDL_PIXELFORMAT_RGB888);
@@ -147,22 +205,35 @@ bool TSdlWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect>
         throw std::runtime_error(std::string("cannot wrap the framebuffer: ") + SDL_GetError());
     }
     for (const TRect& rect : changed) {
-        const TRect scaled = ScaledRect(rect, pixelScale);
-        SDL_Rect area{scaled.Left, scaled.Top, scaled.Width(), scaled.Height()};
-        SDL_Rect target = area;
-        SDL_BlitSurface(source, &area, screen, &target);
+        const SDL_Rect area = SdlRectOf(ScaledRect(rect, pixelScale_));
+        SDL_Rect target{area.x + origin_.X, area.y + origin_.Y, area.w, area.h};
+        SDL_BlitSurface(source, &area, surface_, &target);
     }
     SDL_FreeSurface(source);
-    SendToScreen(changed, pixelScale);
-    return true;
 }
 
-void TSdlWindow::SendToScreen(std::span<const TRect> changed, int pixelScale) {
+bool TSdlWindow::SendToScreen(std::span<const TRect> changed) {
+    const TRect bounds = TRect::FromSize(0, 0, surface_->w, surface_->h);
     std::vector<SDL_Rect> rects;
-    rects.reserve(changed.size());
-    for (const TRect& rect : changed) {
-        const TRect scaled = ScaledRect(rect, pixelScale);
-        rects.push_back(SDL_Rect{scaled.Left, scaled.Top, scaled.Width(), scaled.Height()});
+    if (fresh_) {
+        rects.push_back(SdlRectOf(bounds));
+    } else {
+        rects.reserve(changed.size());
+        // SDL passes the rectangles on to the X server, which refuses, and ends the game for,
+        // any that reaches past the pixels it was given.
+        for (const TRect& rect : changed) {
+            TRect scaled = ScaledRect(rect, pixelScale_);
+            scaled = TRect{scaled.Left + origin_.X, scaled.Top + origin_.Y,
+                           scaled.Right + origin_.X, scaled.Bottom + origin_.Y}
+                         .Intersect(bounds);
+            if (!scaled.IsEmpty()) {
+                rects.push_back(SdlRectOf(scaled));
+            }
+        }
     }
-    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
+        return false;
+    }
+    fresh_ = false;
+    return true;
 }

@@ -4,12 +4,16 @@
 
 #include "../backend.h"
 
-// A real window on the desktop, fixed at the form's client size, times the scale of a dense
+// A real window on the desktop, fixed at the form's client size times the scale of a dense
 // screen. Pixels reach it through the window system's own framebuffer, SDL's window surface.
 // Where that surface holds the form's layout at the form's size, the form draws straight into
 // it; otherwise the changed rectangles of the form's framebuffer are copied into it, each pixel
 // enlarged to a block of the surface's pixels on a dense screen. Only the changed rectangles
 // are sent to the screen.
+//
+// Where a window manager or another program forces another size on the window anyway, the game
+// stays whole at its own scale, in the middle of the window, on the form's colour, and the
+// window asks for its own size back as soon as nobody holds it at that one.
 class TSdlWindow : public TNativeWindow {
 public:
     TSdlWindow(const TWindowRequest& request, SDL_Surface* icon);
@@ -18,29 +22,51 @@ public:
     TSdlWindow& operator=(const TSdlWindow&) = delete;
 
     Uint32 Id() const { return SDL_GetWindowID(window_); }
-    // How many of the window's units a form pixel takes each way: 1, or more on a dense X11
-    // screen. The pointer is reported in these units; a Wayland output of scale 2 keeps them at
-    // 1 and doubles the surface's pixels instead.
-    int Scale() const { return scale_; }
+    // The form pixel under a point in the window's units, where the game stands in the window
+    // now.
+    TPoint FormPointOf(TPoint windowPoint) const;
+    // SDL says the window has another size. SDL makes the surface anew at its next request, so
+    // whatever was lent of the old one is given up at the next present; and the window asks for
+    // its own size back unless the window manager holds it at this one.
+    void SizeChanged();
 
     void SetCaption(std::string_view caption) override;
     std::optional<TLentPixels> LendPixels(int width, int height) override;
     bool Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) override;
 
 private:
-    // The window surface, made anew by SDL when it has let the last one go. A surface this
-    // window has drawn into carries the window as its user data, so a new one is known even
-    // where it takes the old one's place in memory.
-    SDL_Surface* Surface();
-    bool IsNew(const SDL_Surface* surface) const { return surface->userdata != this; }
-    void SendToScreen(std::span<const TRect> changed, int pixelScale);
+    // Takes SDL's window surface afresh and works out where the game stands in it.
+    void TakeSurface();
+    // Copies these rectangles of the form into the surface; into a new one, the whole form,
+    // with the form's colour around it.
+    void DrawInto(const TPixelBuffer& framebuffer, std::span<const TRect> changed);
+    // Sends the surface's pixels under these form rectangles to the screen, or the whole of a
+    // new surface; false when SDL has let the surface go, and nothing was sent.
+    bool SendToScreen(std::span<const TRect> changed);
 
     SDL_Window* window_;
+    int clientWidth_;
+    int clientHeight_;
+    // How many of the window's units a form pixel takes each way: 1, or more on a dense X11
+    // screen. A Wayland output of scale 2 keeps it at 1 and doubles the surface's pixels instead.
     int scale_ = 1;
-    // The pixels lent to the form, while it draws into them.
-    std::uint32_t* lent_ = nullptr;
-    // How many of the surface's pixels a form pixel takes.
-    int pixelScale_ = 0;
+    std::uint32_t color_;
+    // The surface last taken from SDL. SDL replaces its window surface only when asked for it
+    // again, so its pixels stay the window's to write until then, even after SDL has stopped
+    // showing them; SDL then refuses to present them, which is how the window learns of it. The
+    // window asks again only after that, or when it lends pixels anew, so that no pixels it has
+    // lent are taken from under the form.
+    SDL_Surface* surface_ = nullptr;
+    // The form draws straight into the surface's pixels.
+    bool lent_ = false;
+    // The surface is new and gets the whole window at the next present.
+    bool fresh_ = false;
+    // How many of the surface's pixels a form pixel takes, and where the form's top-left
+    // corner stands in the surface.
+    int pixelScale_ = 1;
+    TPoint origin_;
+    // How many of the surface's pixels a unit of the window takes.
+    int density_ = 1;
     // The form's pixels already enlarged, kept only when a form pixel takes more than one.
     TPixelBuffer image_;
 };

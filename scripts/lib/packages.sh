@@ -17,6 +17,9 @@ CRUMLET_TEST_PACKAGES=(
     # A Wayland compositor for the game to meet, and the title bar that desktops give SDL's
     # windows there: without a decorations plugin libdecor draws none and complains on stderr.
     weston libdecor-0-plugin-1-cairo
+    # Window managers that maximise the game's window and show it full screen; xfwm4 reads its
+    # settings over a session bus of its own.
+    openbox xfwm4 dbus-daemon
     desktop-file-utils appstream man-db dpkg-dev file lintian libxml2-utils
 )
 

@@ -72,10 +72,10 @@ sleep 2
 kill -0 "$pid" 2>/dev/null ||
     fail "expected the game to keep running while it was played; it ended: $(cat "$work/err")"
 
-# No window manager holds the window to its fixed size here, so another program can resize it.
-# SDL then makes the window surface anew, blank, and the game must paint all of it again: at a
-# size it copies its pixels into, and back at its own size. The title picture is painted only
-# when the whole window is, so it shows whether that happened.
+# No window manager holds the window to its fixed size here, so another program can resize it,
+# and the window asks for its own size back. SDL makes the window surface anew, blank, each
+# time, and the game must paint all of it again. The title picture is painted only when the
+# whole window is, so it shows whether that happened.
 grab_title() { "$grab_window" "$window" 8 6 141 70 "$1"; }
 grab_title "$work/title.ppm" || fail "could not grab the title picture"
 for size in 400x450 353x412; do
