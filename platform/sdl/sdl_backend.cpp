@@ -27,6 +27,9 @@ namespace {
 // The signals that ask the program to end, and the write end of the pipe that carries them
 // out of the handler; a signal handler may do little more than write.
 constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// How many events the loop takes between two searches of the X connection for a close: a
+// search reads every event held once.
+constexpr int CloseSearchEvery = 256;
 volatile std::sig_atomic_t endRequested = 0;
 int signalPipe = -1;
 
@@ -160,6 +163,7 @@ TSdlBackend::~TSdlBackend() {
     signalPipe = -1;
     SDL_FreeSurface(iconSurface_);
     if (videoStarted_) {
+        SDL_DelEventWatch(WatchForCloses, this);
         SDL_Quit();
     }
 }
@@ -235,6 +239,9 @@ void TSdlBackend::StartVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // ...and a small desktop game has no business keeping the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // X11 holds the pointer for the window a button went down in until it comes up; SDL's own
+    // capture on top of that costs two round trips to the server for every click.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     // The backend answers the ending signals itself, so that they wake the loop.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Before any connection to an X server opens, so that the handlers outlive all of them.
@@ -249,6 +256,7 @@ void TSdlBackend::StartVideo() {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     videoStarted_ = true;
+    SDL_AddEventWatch(WatchForCloses, this);
     SDL_StopTextInput();
 }
 
@@ -332,6 +340,8 @@ std::optional<TBackendEvent> TSdlBackend::PendingEnd() const {
     return std::nullopt;
 }
 
+// SDL is asked to read the window system only once it has handed out everything it holds, so
+// that what it holds grows by no more than one read's worth at a time.
 std::optional<TBackendEvent> TSdlBackend::PollEvent() {
     if (std::optional<TBackendEvent> end = PendingEnd()) {
         return end;
@@ -339,7 +349,25 @@ std::optional<TBackendEvent> TSdlBackend::PollEvent() {
     if (!videoStarted_) {
         return std::nullopt;
     }
+    // A close can wait behind a flood of input that SDL has yet to take in, so every so often the
+    // connection is searched for one.
+    if (x11Wait_ && ++pollsSinceCloseSearch_ >= CloseSearchEvery) {
+        pollsSinceCloseSearch_ = 0;
+        if (const unsigned long closed = x11Wait_->TakeCloseRequest(); closed != 0) {
+            for (const auto& [id, window] : windows_) {
+                if (X11WindowOf(id) == closed) {
+                    return TCloseEvent{window};
+                }
+            }
+        }
+    }
+    if (std::optional<TBackendEvent> queued = NextQueued()) {
+        return queued;
+    }
     SDL_PumpEvents();
+    if (std::optional<TBackendEvent> end = PendingEnd()) {
+        return end;
+    }
     return NextQueued();
 }
 
@@ -375,8 +403,15 @@ std::optional<TBackendEvent> TSdlBackend::WaitEvent(std::optional<std::uint64_t>
 }
 
 // The next of the events SDL already holds that means something here, without asking SDL to
-// read more.
+// read more. A close goes before everything that came ahead of it: once a person has asked, the
+// clicks and keys still on their way are no longer theirs to play.
 std::optional<TBackendEvent> TSdlBackend::NextQueued() {
+    if (!closesAhead_.empty()) {
+        const Uint32 id = closesAhead_.front();
+        closesAhead_.pop_front();
+        closesDelivered_.insert(id);
+        return TCloseEvent{WindowOf(id)};
+    }
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         if (std::optional<TBackendEvent> translated = Translate(event)) {
@@ -384,6 +419,14 @@ std::optional<TBackendEvent> TSdlBackend::NextQueued() {
         }
     }
     return std::nullopt;
+}
+
+// Called by SDL for every event as it joins SDL's queue, in the thread that reads them.
+int TSdlBackend::WatchForCloses(void* backend, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_CLOSE) {
+        static_cast<TSdlBackend*>(backend)->closesAhead_.push_back(event->window.windowID);
+    }
+    return 0;
 }
 
 TSdlWindow* TSdlBackend::WindowOf(Uint32 id) const {
@@ -409,6 +452,12 @@ std::optional<TBackendEvent> TSdlBackend::Translate(const SDL_Event& event) {
         return TQuitEvent{};
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            // Each close was handed out when SDL took it in.
+            if (auto early = closesDelivered_.find(event.window.windowID);
+                early != closesDelivered_.end()) {
+                closesDelivered_.erase(early);
+                return std::nullopt;
+            }
             return TCloseEvent{WindowOf(event.window.windowID)};
         }
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {

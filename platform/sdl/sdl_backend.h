@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -38,6 +40,7 @@ private:
     void StartVideo();
     void WatchSignalsForSdl();
     std::optional<TBackendEvent> NextQueued();
+    static int SDLCALL WatchForCloses(void* backend, SDL_Event* event);
     void OpenVideoDriver();
     std::optional<TBackendEvent> PendingEnd() const;
     std::optional<TBackendEvent> Translate(const SDL_Event& event);
@@ -55,6 +58,11 @@ private:
     std::optional<TX11Wait> x11Wait_;
     std::thread signalWatcher_;
     std::map<Uint32, TSdlWindow*> windows_;
+    // Closes of windows, by id, that SDL has taken in but not yet handed out, and those handed
+    // out ahead of their place in SDL's queue, whose turn there then passes unseen.
+    std::deque<Uint32> closesAhead_;
+    std::multiset<Uint32> closesDelivered_;
+    int pollsSinceCloseSearch_ = 0;
     // Made at the first press, with the desktop's limits as they are then.
     std::optional<TDoubleClickRule> doubleClicks_;
 };

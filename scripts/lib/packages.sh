@@ -11,7 +11,7 @@ CRUMLET_BUILD_PACKAGES=(
 # To build and run the tests and benchmarks as well.
 CRUMLET_TEST_PACKAGES=(
     "${CRUMLET_BUILD_PACKAGES[@]}"
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    googletest libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
     clang-format-19
     xvfb xauth x11-utils xdotool iproute2 procps
     # A Wayland compositor for the game to meet, and the title bar that desktops give SDL's

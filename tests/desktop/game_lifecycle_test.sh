@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # How the real game ends, under a bare X server of the test's own: a close request, also at once
 # after the window shows and during a flood of keys, ends it with status 0; SIGTERM, SIGINT and
-# SIGHUP end it promptly and cleanly with status 0; another program destroying its window, the
+# SIGHUP end it promptly and cleanly with status 0, also in the middle of a flood of clicks from
+# another program; another program destroying its window, the
 # X server closing its connection (as xkill does) and the X server dying end it at once, with
 # one line on standard error and status 1. Nothing may print an X error dump or hang.
 set -u
 [ -n "${CRUMLET_X_ISOLATED:-}" ] || exec "$(dirname "$0")/../lib/isolated.sh" "$0" "$@"
-usage="usage: game_lifecycle_test.sh GAME SEND_WM_DELETE DESTROY_WINDOW"
+usage="usage: game_lifecycle_test.sh GAME SEND_WM_DELETE DESTROY_WINDOW XTEST_FLOOD"
 game=${1:?$usage}
 send_wm_delete=${2:?$usage}
 destroy_window=${3:?$usage}
+xtest_flood=${4:?$usage}
 
 here=$(dirname "$0")
 source "$here/../lib/xvfb.sh"
@@ -77,6 +79,30 @@ expect_end "a close during a flood of keys" 10 0 ""
 kill "$flood" 2>/dev/null
 wait "$flood" 2>/dev/null
 flood=
+
+# Another program floods the well with 60,000 clicks through XTest, faster than any game can
+# play them; a close or a signal in the middle must not wait for the flood to be played out (that
+# took more than a minute), so both are given 5 s, far less than the flood takes to play.
+for ending in close TERM; do
+    x11_start "Crumlet-32 v1.0" "$game"
+    xdotool mousemove --window "$window" 250 160
+    mkfifo "$work/flood"
+    "$xtest_flood" 60000 >"$work/flood" &
+    flood=$!
+    read -r -t 10 line <"$work/flood" && [ "$line" = flooding ] || fail "the flood did not start"
+    rm -f "$work/flood"
+    sleep 0.3
+    since=$(now_ms)
+    if [ "$ending" = close ]; then
+        "$send_wm_delete" "$window"
+    else
+        kill -s TERM "$pid"
+    fi
+    expect_end "a $ending during a flood of clicks from another program" 5 0 ""
+    kill "$flood" 2>/dev/null
+    wait "$flood" 2>/dev/null
+    flood=
+done
 
 for signal in TERM INT HUP; do
     x11_start "Crumlet-32 v1.0" "$game"
