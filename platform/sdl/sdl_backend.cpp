@@ -321,6 +321,7 @@ std::unique_ptr<TNativeWindow> TSdlBackend::OpenWindow(const TWindowRequest& req
     if (!x11Wait_ && !signalWatcher_.joinable()) {
         if (const std::optional<SDL_SysWMinfo> info = X11InfoOf(window->Id())) {
             x11Wait_.emplace(info->info.x11.display, signalReader_);
+            GuardX11Connection(info->info.x11.display);
         } else {
             WatchSignalsForSdl();
         }
@@ -363,6 +364,9 @@ std::optional<TBackendEvent> TSdlBackend::PollEvent() {
     }
     if (std::optional<TBackendEvent> queued = NextQueued()) {
         return queued;
+    }
+    if (x11Wait_) {
+        CheckHeldX11Events(x11Wait_->Display());
     }
     SDL_PumpEvents();
     if (std::optional<TBackendEvent> end = PendingEnd()) {

@@ -38,6 +38,8 @@ public:
     // is none. SDL is not asked, so it never hears of the request taken.
     unsigned long TakeCloseRequest();
 
+    _XDisplay* Display() const { return display_; }
+
 private:
     using TClock = std::chrono::steady_clock;
 

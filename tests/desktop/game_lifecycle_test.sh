@@ -7,11 +7,12 @@
 # one line on standard error and status 1. Nothing may print an X error dump or hang.
 set -u
 [ -n "${CRUMLET_X_ISOLATED:-}" ] || exec "$(dirname "$0")/../lib/isolated.sh" "$0" "$@"
-usage="usage: game_lifecycle_test.sh GAME SEND_WM_DELETE DESTROY_WINDOW XTEST_FLOOD"
+usage="usage: game_lifecycle_test.sh GAME SEND_WM_DELETE DESTROY_WINDOW XTEST_FLOOD OTHER_CLIENT_MESSAGES"
 game=${1:?$usage}
 send_wm_delete=${2:?$usage}
 destroy_window=${3:?$usage}
 xtest_flood=${4:?$usage}
+other_client_messages=${5:?$usage}
 
 here=$(dirname "$0")
 source "$here/../lib/xvfb.sh"
@@ -102,6 +103,25 @@ for ending in close TERM; do
     kill "$flood" 2>/dev/null
     wait "$flood" 2>/dev/null
     flood=
+done
+
+# What another program sends the window ends nothing: a drag that offers a type by an atom that
+# does not exist (SDL would ask the server its name, and Xlib's handler would end the game on
+# the error) passes unseen; a window state that is not a list of atoms (SDL would read past its
+# end) is refused with one line. A close then ends the game as ever.
+for message in xdnd-enter bad-state; do
+    x11_start "Crumlet-32 v1.0" "$game"
+    "$other_client_messages" "$message" "$window"
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "$message: the game ended: $(cat "$work/err")"
+    since=$(now_ms)
+    "$send_wm_delete" "$window"
+    if [ "$message" = xdnd-enter ]; then
+        expect_end "a close after $message" 10 0 ""
+    else
+        expect_end "a close after $message" 10 0 "crumlet-32: ignored the window state \(_NET_WM_STATE\) \
+that another program set: it is not a list of atoms"
+    fi
 done
 
 for signal in TERM INT HUP; do
