@@ -141,17 +141,20 @@ TSdlBackend::TSdlBackend() {
     action.sa_handler = OnEndingSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (const int signal : EndingSignals) {
-        sigaction(signal, &action, nullptr);
+    for (std::size_t i = 0; i < std::size(EndingSignals); ++i) {
+        sigaction(EndingSignals[i], nullptr, &replacedActions_[i]);
+        // Whoever started the program ignoring a hang-up or an interrupt (nohup, a background
+        // job) meant the program to outlive it.
+        if (EndingSignals[i] != SIGTERM && replacedActions_[i].sa_handler == SIG_IGN) {
+            continue;
+        }
+        sigaction(EndingSignals[i], &action, nullptr);
     }
 }
 
 TSdlBackend::~TSdlBackend() {
-    struct sigaction action{};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : EndingSignals) {
-        sigaction(signal, &action, nullptr);
+    for (std::size_t i = 0; i < std::size(EndingSignals); ++i) {
+        sigaction(EndingSignals[i], &replacedActions_[i], nullptr);
     }
     if (signalWatcher_.joinable()) {
         const char stop = 'q';
@@ -230,11 +233,18 @@ void TSdlBackend::StartVideo() {
     if (videoStarted_) {
         return;
     }
+    // SDL takes the window class (X11) and the app id (Wayland) only from these. The window class
+    // is the title, as the desktop file's StartupWMClass says; the app id is the desktop file's
+    // own name, as Wayland desktops look for it.
     if (!title_.empty()) {
-        // SDL takes the window class (X11) and the app id (Wayland) only from these.
         setenv("SDL_VIDEO_X11_WMCLASS", title_.c_str(), 1);
-        setenv("SDL_VIDEO_WAYLAND_WMCLASS", title_.c_str(), 1);
     }
+    if (const std::string& appId = desktopId_.empty() ? title_ : desktopId_; !appId.empty()) {
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 1);
+    }
+    // The game draws its own 2x on a dense Wayland output; SDL over SDL3 would otherwise hand it
+    // a window in the output's pixels at half the size.
+    SDL_SetHintWithPriority("SDL_VIDEO_WAYLAND_SCALE_TO_DISPLAY", "0", SDL_HINT_OVERRIDE);
     // A window on the desktop, not a full-screen game: the compositor keeps its say...
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // ...and a small desktop game has no business keeping the screen awake.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <deque>
 #include <map>
 #include <optional>
@@ -29,6 +30,8 @@ public:
     std::uint64_t Milliseconds() override;
     TSystemTime UtcTimeOfDay() override;
     void SetApplicationTitle(std::string_view title) override { title_ = title; }
+    // The name of the program's desktop file, which Wayland knows its windows by.
+    void SetDesktopId(std::string_view id) { desktopId_ = id; }
     void SetApplicationIcon(const TIconImage& icon) override;
     std::unique_ptr<TNativeWindow> OpenWindow(const TWindowRequest& request) override;
     std::optional<TBackendEvent> PollEvent() override;
@@ -48,11 +51,14 @@ private:
     TSdlWindow* WindowOf(Uint32 id) const;
 
     std::string title_;
+    std::string desktopId_;
     // The icon's pixels, and the SDL surface that lends them to each window.
     TIconImage icon_;
     SDL_Surface* iconSurface_ = nullptr;
     bool videoStarted_ = false;
     int signalReader_ = -1;
+    // What SIGTERM, SIGINT and SIGHUP did before, in that order, put back when the backend goes.
+    struct sigaction replacedActions_[3]{};
     // On X11 the loop sleeps in a wait of its own, which the signal pipe wakes. Elsewhere it
     // sleeps in SDL's, and this thread turns a signal into an event that wakes it.
     std::optional<TX11Wait> x11Wait_;

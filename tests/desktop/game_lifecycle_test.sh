@@ -7,18 +7,22 @@
 # one line on standard error and status 1. Nothing may print an X error dump or hang.
 set -u
 [ -n "${CRUMLET_X_ISOLATED:-}" ] || exec "$(dirname "$0")/../lib/isolated.sh" "$0" "$@"
-usage="usage: game_lifecycle_test.sh GAME SEND_WM_DELETE DESTROY_WINDOW XTEST_FLOOD OTHER_CLIENT_MESSAGES"
+usage="usage: game_lifecycle_test.sh GAME SEND_WM_DELETE DESTROY_WINDOW XTEST_FLOOD \
+OTHER_CLIENT_MESSAGES PUBLISH_XSETTINGS"
 game=${1:?$usage}
 send_wm_delete=${2:?$usage}
 destroy_window=${3:?$usage}
 xtest_flood=${4:?$usage}
 other_client_messages=${5:?$usage}
+publish_xsettings=${6:?$usage}
 
 here=$(dirname "$0")
 source "$here/../lib/xvfb.sh"
 source "$here/../lib/x11_window.sh"
 flood=
+manager=
 trap '[ -n "$flood" ] && kill "$flood" 2>/dev/null; [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+      [ -n "$manager" ] && kill "$manager" 2>/dev/null
       xvfb_stop; rm -rf "$work"' EXIT
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -124,12 +128,43 @@ that another program set: it is not a list of atoms"
     fi
 done
 
+# A script's background job starts with interrupts ignored, so the game is given them back.
 for signal in TERM INT HUP; do
-    x11_start "Crumlet-32 v1.0" "$game"
+    x11_start "Crumlet-32 v1.0" env --default-signal="$signal" "$game"
     since=$(now_ms)
     kill -s "$signal" "$pid"
     expect_end "SIG$signal" 10 0 ""
 done
+
+# Started with an ignored hang-up (nohup) or interrupt (a background job), the game outlives
+# them, as whoever started it meant.
+for signal in HUP INT; do
+    x11_start "Crumlet-32 v1.0" bash -c "trap '' $signal; exec \"\$0\"" "$game"
+    kill -s "$signal" "$pid"
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "an ignored SIG$signal ended the game"
+    since=$(now_ms)
+    "$send_wm_delete" "$window"
+    expect_end "a close after an ignored SIG$signal" 10 0 ""
+done
+
+# Started with standard input, output and error closed, under a settings manager whose bytes
+# are cut short, the game has a line to write at the first click: it goes nowhere, and the
+# game plays on rather than writing into whatever it opened first.
+mkfifo "$work/manager"
+"$publish_xsettings" --cut Net/DoubleClickTime=300 >"$work/manager" &
+manager=$!
+read -r -t 10 line <"$work/manager" && [ "$line" = ready ] || fail "the settings manager did not start"
+rm -f "$work/manager"
+x11_start "Crumlet-32 v1.0" bash -c 'exec "$0" <&- >&- 2>&-' "$game"
+xdotool mousemove --window "$window" 250 160 click 1
+sleep 0.5
+since=$(now_ms)
+"$send_wm_delete" "$window"
+expect_end "a close with the standard descriptors closed" 10 0 ""
+kill "$manager"
+wait "$manager" 2>/dev/null
+manager=
 
 x11_start "Crumlet-32 v1.0" "$game"
 since=$(now_ms)
