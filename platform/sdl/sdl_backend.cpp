@@ -107,15 +107,17 @@ int StartVideoOn(std::string_view driver) {
 class TSdlBackend::TTrackedWindow : public TSdlWindow {
 public:
     TTrackedWindow(TSdlBackend& backend, const TWindowRequest& request)
-        : TSdlWindow(request, backend.iconSurface_), backend_(backend), id_(Id()),
-          x11Window_(X11WindowOf(id_)) {
+        : TSdlWindow(request, backend.iconSurface_), backend_(backend), id_(Id()) {
         backend_.windows_[id_] = this;
-        if (x11Window_ != 0) {
+        if (const std::optional<SDL_SysWMinfo> info = X11InfoOf(id_)) {
+            x11Display_ = info->info.x11.display;
+            x11Window_ = info->info.x11.window;
             WatchX11Window(x11Window_);
         }
     }
     ~TTrackedWindow() override {
         if (x11Window_ != 0) {
+            ReleaseDestroyedX11Window(x11Display_, x11Window_);
             ForgetX11Window(x11Window_);
         }
         backend_.windows_.erase(id_);
@@ -124,7 +126,8 @@ public:
 private:
     TSdlBackend& backend_;
     Uint32 id_;
-    unsigned long x11Window_;
+    Display* x11Display_ = nullptr;
+    unsigned long x11Window_ = 0;
 };
 
 TSdlBackend::TSdlBackend() {

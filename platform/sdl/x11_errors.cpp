@@ -16,7 +16,7 @@ namespace {
 
 // Xlib takes plain functions without a context, so what they need is kept here.
 std::set<unsigned long> watchedWindows;
-bool windowDestroyed = false;
+std::set<unsigned long> destroyedWindows;
 // The kinds of error already told, by error and request.
 std::set<std::pair<int, int>> errorsTold;
 
@@ -39,7 +39,7 @@ std::string RequestName(Display* display, const XErrorEvent& error) {
 int OnXError(Display* display, XErrorEvent* error) {
     if (error->error_code == BadWindow || error->error_code == BadDrawable) {
         if (watchedWindows.contains(error->resourceid)) {
-            windowDestroyed = true;
+            destroyedWindows.insert(error->resourceid);
         }
         return 0;
     }
@@ -105,7 +105,7 @@ Bool OnDestruction(Display* display, XEvent* event, xEvent* wire) {
         return False;
     }
     if (display == guard.Connection && watchedWindows.contains(event->xdestroywindow.window)) {
-        windowDestroyed = true;
+        destroyedWindows.insert(event->xdestroywindow.window);
     }
     return True;
 }
@@ -142,7 +142,19 @@ void ForgetX11Window(unsigned long window) {
 }
 
 bool X11WindowDestroyed() {
-    return windowDestroyed;
+    return !destroyedWindows.empty();
+}
+
+void ReleaseDestroyedX11Window(Display* display, unsigned long window) {
+    if (!destroyedWindows.contains(window)) {
+        return;
+    }
+    XEvent unmapped{};
+    unmapped.xunmap.type = UnmapNotify;
+    unmapped.xunmap.display = display;
+    unmapped.xunmap.event = window;
+    unmapped.xunmap.window = window;
+    XPutBackEvent(display, &unmapped);
 }
 
 void GuardX11Connection(Display* display) {

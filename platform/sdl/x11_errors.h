@@ -30,6 +30,10 @@ struct _XDisplay;
 // (_NET_WM_STATE) that changed is held back until CheckHeldX11Events has read it, and a watched
 // window's destruction is noticed even where errors about it reach no handler of the program.
 void GuardX11Connection(_XDisplay* display);
+// Before SDL lets a window go that another program destroyed: SDL over SDL3 hides a window it
+// closes and waits until the server says it is unmapped, which the server never says of a window
+// that is gone, so it is said here on the server's behalf.
+void ReleaseDestroyedX11Window(_XDisplay* display, unsigned long window);
 // Passes on a held change of a window's state only when the property holds what SDL reads it
 // as, a list of atoms, and says once on standard error when it does not. Call before SDL reads
 // the connection.
