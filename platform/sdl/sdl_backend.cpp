@@ -14,6 +14,7 @@
 
 #include <SDL_syswm.h>
 #include <fcntl.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "../scale/display_scale.h"
@@ -92,12 +93,35 @@ private:
 // The game reads keys, never text, so on X11 Xlib's input method is spared parsing the locale's
 // whole Compose table, the larger part of all the work before the first frame; Wayland's
 // keyboard library would take the empty file for an error.
+// Without a session bus, SDL's D-Bus library would start one of its own (dbus-launch and a
+// daemon) that outlives the game, which needs none: so it is shown an address that fails at once.
 int StartVideoOn(std::string_view driver) {
+    std::optional<TEnvironmentOverride> noBusLaunch;
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) {
+        noBusLaunch.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
     if (driver == "x11") {
         const TEnvironmentOverride noCompose("XCOMPOSEFILE", "/dev/null");
         return SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
     return SDL_InitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Why the Wayland display cannot be reached, where that shows without trying; the Wayland
+// library would try anyway and print a complaint of its own first.
+std::optional<std::string> WaylandUnreachable() {
+    const std::string name = Environment("WAYLAND_DISPLAY");
+    const std::string runtime = Environment("XDG_RUNTIME_DIR");
+    const bool byPath = !name.empty() && name.front() == '/';
+    if (!byPath && runtime.empty()) {
+        return "XDG_RUNTIME_DIR is not set";
+    }
+    const std::string path = byPath ? name : runtime + "/" + (name.empty() ? "wayland-0" : name);
+    if (path.size() >= sizeof(sockaddr_un::sun_path)) {
+        return "its socket path is longer than " +
+               std::to_string(sizeof(sockaddr_un::sun_path) - 1) + " bytes";
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -277,18 +301,32 @@ void TSdlBackend::StartVideo() {
 // display can be reached, with a window nobody sees. So a driver named in SDL_VIDEODRIVER is
 // used as it is, and otherwise only the window systems the environment names are tried.
 void TSdlBackend::OpenVideoDriver() {
-    if (const std::string driver = Environment("SDL_VIDEODRIVER"); !driver.empty()) {
-        if (StartVideoOn(driver) != 0) {
-            std::string tried = "SDL_VIDEODRIVER \"" + driver + "\"";
-            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-                if (const std::string value = Environment(name); !value.empty()) {
-                    tried += std::string(", ") + name + " \"" + value + "\"";
-                }
+    if (const std::string drivers = Environment("SDL_VIDEODRIVER"); !drivers.empty()) {
+        // SDL takes a list of drivers here, and each is tried as SDL would, but Wayland only
+        // where it can be reached.
+        std::string failure;
+        for (std::size_t start = 0; start <= drivers.size();) {
+            const std::size_t end = std::min(drivers.find(',', start), drivers.size());
+            const std::string driver = drivers.substr(start, end - start);
+            start = end + 1;
+            if (const std::optional<std::string> unreachable =
+                    driver == "wayland" ? WaylandUnreachable() : std::nullopt) {
+                failure = "wayland not available (" + *unreachable + ")";
+                continue;
             }
-            throw std::runtime_error("cannot reach the window system with " + tried + ": " +
-                                     SDL_GetError());
+            const TEnvironmentOverride only("SDL_VIDEODRIVER", driver.c_str());
+            if (StartVideoOn(driver) == 0) {
+                return;
+            }
+            failure = SDL_GetError();
         }
-        return;
+        std::string tried = "SDL_VIDEODRIVER \"" + drivers + "\"";
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+            if (const std::string value = Environment(name); !value.empty()) {
+                tried += std::string(", ") + name + " \"" + value + "\"";
+            }
+        }
+        throw std::runtime_error("cannot reach the window system with " + tried + ": " + failure);
     }
     struct TCandidate {
         const char* Driver;
@@ -301,10 +339,8 @@ void TSdlBackend::OpenVideoDriver() {
     }
     if (const std::string wayland = Environment("WAYLAND_DISPLAY"); !wayland.empty()) {
         const std::string failure = "cannot connect to the Wayland display \"" + wayland + "\"";
-        // A display given by name lives in XDG_RUNTIME_DIR; without it the Wayland library
-        // would only print a complaint of its own.
-        if (wayland.front() != '/' && Environment("XDG_RUNTIME_DIR").empty()) {
-            skipped.push_back(failure + " (XDG_RUNTIME_DIR is not set)");
+        if (const std::optional<std::string> unreachable = WaylandUnreachable()) {
+            skipped.push_back(failure + " (" + *unreachable + ")");
         } else {
             candidates.push_back({"wayland", failure});
         }
