@@ -147,6 +147,20 @@ public:
         backend_.windows_.erase(id_);
     }
 
+    // Whether another program destroyed the X window. SDL itself replaces a window's X window
+    // when it moves its drawing to OpenGL, and destroys the old one: that is no end.
+    bool DestroyedByAnother() {
+        if (x11Window_ == 0) {
+            return false;
+        }
+        if (const unsigned long current = X11WindowOf(id_); current != x11Window_ && current != 0) {
+            ForgetX11Window(x11Window_);
+            x11Window_ = current;
+            WatchX11Window(x11Window_);
+        }
+        return X11WindowWasDestroyed(x11Window_);
+    }
+
 private:
     TSdlBackend& backend_;
     Uint32 id_;
@@ -382,7 +396,11 @@ std::unique_ptr<TNativeWindow> TSdlBackend::OpenWindow(const TWindowRequest& req
 // leaves nothing to play in.
 std::optional<TBackendEvent> TSdlBackend::PendingEnd() const {
     if (X11WindowDestroyed()) {
-        throw std::runtime_error("the window was destroyed by another program");
+        for (const auto& [id, window] : windows_) {
+            if (window->DestroyedByAnother()) {
+                throw std::runtime_error("the window was destroyed by another program");
+            }
+        }
     }
     if (endRequested != 0) {
         return TQuitEvent{};

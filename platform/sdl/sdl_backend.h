@@ -63,7 +63,7 @@ private:
     // sleeps in SDL's, and this thread turns a signal into an event that wakes it.
     std::optional<TX11Wait> x11Wait_;
     std::thread signalWatcher_;
-    std::map<Uint32, TSdlWindow*> windows_;
+    std::map<Uint32, TTrackedWindow*> windows_;
     // Closes of windows, by id, that SDL has taken in but not yet handed out, and those handed
     // out ahead of their place in SDL's queue, whose turn there then passes unseen.
     std::deque<Uint32> closesAhead_;

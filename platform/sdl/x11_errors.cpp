@@ -139,14 +139,19 @@ void WatchX11Window(unsigned long window) {
 
 void ForgetX11Window(unsigned long window) {
     watchedWindows.erase(window);
+    destroyedWindows.erase(window);
 }
 
 bool X11WindowDestroyed() {
     return !destroyedWindows.empty();
 }
 
+bool X11WindowWasDestroyed(unsigned long window) {
+    return destroyedWindows.contains(window);
+}
+
 void ReleaseDestroyedX11Window(Display* display, unsigned long window) {
-    if (!destroyedWindows.contains(window)) {
+    if (!X11WindowWasDestroyed(window)) {
         return;
     }
     XEvent unmapped{};

@@ -15,10 +15,13 @@
 //   status 1 and no teardown.
 void OwnX11Errors();
 
-// The X windows the program shows, from when they open until just before they close.
+// The X windows the program shows, from when they open until just before they close, or until
+// SDL replaces one by another. X11WindowDestroyed says whether any watched window was destroyed,
+// X11WindowWasDestroyed whether this one was; forgetting a window forgets that too.
 void WatchX11Window(unsigned long window);
 void ForgetX11Window(unsigned long window);
 bool X11WindowDestroyed();
+bool X11WindowWasDestroyed(unsigned long window);
 
 // Xlib's connection, named as Xlib names it; its header stays out, as its macros clash with
 // the names of whoever includes this.
