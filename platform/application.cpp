@@ -12,6 +12,10 @@ namespace {
 constexpr std::string_view IconName = "MAINICON";
 // The largest of the icon's sizes: the desktop scales down more gracefully than up.
 constexpr int IconSize = 48;
+// The most input events delivered between two looks at the timer, and presented together:
+// enough that a present's round trip is a small share of a flood, few enough that a tick is
+// late by no more than a few milliseconds of handlers.
+constexpr int InputBatch = 1024;
 
 } // namespace
 
@@ -111,20 +115,19 @@ void TApplication::HandleMessage() {
 
 // Asking the window system for input costs a round of its event handling each time, so it is
 // not asked again where the answer cannot have changed: just after a wait that came back with
-// nothing, and after a tick when the wait that follows asks first anyway.
+// nothing, and after a tick when the wait that follows asks first anyway. Input comes in bounded
+// batches, and a due paint or tick is looked at between them, so a flood of input from another
+// program neither starves the timer nor holds back what the window system says about closing.
 void TApplication::DeliverDue(bool askForInput, bool waitFollows) {
     while (!terminated_) {
-        if (askForInput) {
-            if (std::optional<TBackendEvent> event = Backend().PollEvent()) {
-                Dispatch(*event);
-                PresentChanges();
-                continue;
-            }
-        }
+        const bool delivered = askForInput && DeliverInput(std::nullopt);
         askForInput = true;
-        if (PaintInvalid()) {
+        if (terminated_) {
+            return;
+        }
+        const bool painted = PaintInvalid();
+        if (painted) {
             PresentChanges();
-            continue;
         }
         if (TTimer* timer = timers_.TakeDue(Milliseconds())) {
             timer->Tick();
@@ -133,8 +136,32 @@ void TApplication::DeliverDue(bool askForInput, bool waitFollows) {
             askForInput = !waitFollows || (due && *due <= Milliseconds());
             continue;
         }
-        return;
+        if (!delivered && !painted) {
+            return;
+        }
     }
+}
+
+// Presenting costs a round trip to the window system, so a batch is presented once, when it
+// ends: every handler's drawing still reaches the screen before the loop waits or ticks again.
+bool TApplication::DeliverInput(std::optional<TBackendEvent> first) {
+    int delivered = 0;
+    if (first) {
+        Dispatch(*first);
+        ++delivered;
+    }
+    while (delivered < InputBatch && !terminated_) {
+        std::optional<TBackendEvent> event = Backend().PollEvent();
+        if (!event) {
+            break;
+        }
+        Dispatch(*event);
+        ++delivered;
+    }
+    if (delivered > 0) {
+        PresentChanges();
+    }
+    return delivered > 0;
 }
 
 void TApplication::WaitThenDeliver(bool waitFollows) {
@@ -144,11 +171,11 @@ void TApplication::WaitThenDeliver(bool waitFollows) {
         timeout = *due > now ? *due - now : 0;
     }
     std::optional<TBackendEvent> event = Backend().WaitEvent(timeout);
-    if (event) {
-        Dispatch(*event);
-        PresentChanges();
+    const bool gotInput = event.has_value();
+    if (gotInput) {
+        DeliverInput(std::move(event));
     }
-    DeliverDue(event.has_value(), waitFollows);
+    DeliverDue(gotInput, waitFollows);
 }
 
 void TApplication::Shutdown() {

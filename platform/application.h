@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,9 +58,9 @@ public:
 
     // The steps of Run, for whoever drives the loop by hand (the headless session).
     void ShowMainForm();
-    // Delivers every message that is due now, one at a time, without waiting: input first,
-    // then paint, then timer ticks; each handler's drawing is handed to the window system
-    // before the next message.
+    // Delivers every message that is due now, one at a time, without waiting: a batch of input
+    // first, then paint, then timer ticks; the drawing of a batch's handlers is handed to the
+    // window system when the batch ends, before the next paint or tick.
     void ProcessMessages();
     // Waits for the next input or the next due tick, then delivers what is due.
     void HandleMessage();
@@ -83,6 +84,9 @@ private:
     bool PaintInvalid();
     // ProcessMessages, told whether to ask for input first and whether the caller waits next.
     void DeliverDue(bool askForInput, bool waitFollows);
+    // Delivers first, when there is one, and then what the backend has waiting, up to a batch,
+    // and presents it; says whether anything was delivered.
+    bool DeliverInput(std::optional<TBackendEvent> first);
     // After DeliverDue has left nothing due: waits for the next input or tick, then delivers
     // what is due.
     void WaitThenDeliver(bool waitFollows);

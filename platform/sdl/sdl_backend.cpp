@@ -14,6 +14,7 @@
 
 #include <SDL_syswm.h>
 #include <fcntl.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "sdl_key_table.h"
@@ -27,6 +28,9 @@ namespace {
 // The signals that ask the program to end, and the write end of the pipe that carries them
 // out of the handler; a signal handler may do little more than write.
 constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// How many events the loop takes between two searches of the X connection for a close: a
+// search reads every event held once.
+constexpr int CloseSearchEvery = 256;
 volatile std::sig_atomic_t endRequested = 0;
 int signalPipe = -1;
 
@@ -89,12 +93,35 @@ private:
 // The game reads keys, never text, so on X11 Xlib's input method is spared parsing the locale's
 // whole Compose table, the larger part of all the work before the first frame; Wayland's
 // keyboard library would take the empty file for an error.
+// Without a session bus, SDL's D-Bus library would start one of its own (dbus-launch and a
+// daemon) that outlives the game, which needs none: so it is shown an address that fails at once.
 int StartVideoOn(std::string_view driver) {
+    std::optional<TEnvironmentOverride> noBusLaunch;
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) {
+        noBusLaunch.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
     if (driver == "x11") {
         const TEnvironmentOverride noCompose("XCOMPOSEFILE", "/dev/null");
         return SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
     return SDL_InitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Why the Wayland display cannot be reached, where that shows without trying; the Wayland
+// library would try anyway and print a complaint of its own first.
+std::optional<std::string> WaylandUnreachable() {
+    const std::string name = Environment("WAYLAND_DISPLAY");
+    const std::string runtime = Environment("XDG_RUNTIME_DIR");
+    const bool byPath = !name.empty() && name.front() == '/';
+    if (!byPath && runtime.empty()) {
+        return "XDG_RUNTIME_DIR is not set";
+    }
+    const std::string path = byPath ? name : runtime + "/" + (name.empty() ? "wayland-0" : name);
+    if (path.size() >= sizeof(sockaddr_un::sun_path)) {
+        return "its socket path is longer than " +
+               std::to_string(sizeof(sockaddr_un::sun_path) - 1) + " bytes";
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -104,24 +131,41 @@ int StartVideoOn(std::string_view driver) {
 class TSdlBackend::TTrackedWindow : public TSdlWindow {
 public:
     TTrackedWindow(TSdlBackend& backend, const TWindowRequest& request)
-        : TSdlWindow(request, backend.iconSurface_), backend_(backend), id_(Id()),
-          x11Window_(X11WindowOf(id_)) {
+        : TSdlWindow(request, backend.iconSurface_), backend_(backend), id_(Id()) {
         backend_.windows_[id_] = this;
-        if (x11Window_ != 0) {
+        if (const std::optional<SDL_SysWMinfo> info = X11InfoOf(id_)) {
+            x11Display_ = info->info.x11.display;
+            x11Window_ = info->info.x11.window;
             WatchX11Window(x11Window_);
         }
     }
     ~TTrackedWindow() override {
         if (x11Window_ != 0) {
+            ReleaseDestroyedX11Window(x11Display_, x11Window_);
             ForgetX11Window(x11Window_);
         }
         backend_.windows_.erase(id_);
     }
 
+    // Whether another program destroyed the X window. SDL itself replaces a window's X window
+    // when it moves its drawing to OpenGL, and destroys the old one: that is no end.
+    bool DestroyedByAnother() {
+        if (x11Window_ == 0) {
+            return false;
+        }
+        if (const unsigned long current = X11WindowOf(id_); current != x11Window_ && current != 0) {
+            ForgetX11Window(x11Window_);
+            x11Window_ = current;
+            WatchX11Window(x11Window_);
+        }
+        return X11WindowWasDestroyed(x11Window_);
+    }
+
 private:
     TSdlBackend& backend_;
     Uint32 id_;
-    unsigned long x11Window_;
+    Display* x11Display_ = nullptr;
+    unsigned long x11Window_ = 0;
 };
 
 TSdlBackend::TSdlBackend() {
@@ -138,17 +182,20 @@ TSdlBackend::TSdlBackend() {
     action.sa_handler = OnEndingSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (const int signal : EndingSignals) {
-        sigaction(signal, &action, nullptr);
+    for (std::size_t i = 0; i < std::size(EndingSignals); ++i) {
+        sigaction(EndingSignals[i], nullptr, &replacedActions_[i]);
+        // Whoever started the program ignoring a hang-up or an interrupt (nohup, a background
+        // job) meant the program to outlive it.
+        if (EndingSignals[i] != SIGTERM && replacedActions_[i].sa_handler == SIG_IGN) {
+            continue;
+        }
+        sigaction(EndingSignals[i], &action, nullptr);
     }
 }
 
 TSdlBackend::~TSdlBackend() {
-    struct sigaction action{};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : EndingSignals) {
-        sigaction(signal, &action, nullptr);
+    for (std::size_t i = 0; i < std::size(EndingSignals); ++i) {
+        sigaction(EndingSignals[i], &replacedActions_[i], nullptr);
     }
     if (signalWatcher_.joinable()) {
         const char stop = 'q';
@@ -160,6 +207,7 @@ TSdlBackend::~TSdlBackend() {
     signalPipe = -1;
     SDL_FreeSurface(iconSurface_);
     if (videoStarted_) {
+        SDL_DelEventWatch(WatchForCloses, this);
         SDL_Quit();
     }
 }
@@ -215,15 +263,25 @@ void TSdlBackend::StartVideo() {
     if (videoStarted_) {
         return;
     }
+    // SDL takes the window class (X11) and the app id (Wayland) only from these. The window class
+    // is the title, as the desktop file's StartupWMClass says; the app id is the desktop file's
+    // own name, as Wayland desktops look for it.
     if (!title_.empty()) {
-        // SDL takes the window class (X11) and the app id (Wayland) only from these.
         setenv("SDL_VIDEO_X11_WMCLASS", title_.c_str(), 1);
-        setenv("SDL_VIDEO_WAYLAND_WMCLASS", title_.c_str(), 1);
     }
+    if (const std::string& appId = desktopId_.empty() ? title_ : desktopId_; !appId.empty()) {
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 1);
+    }
+    // The game draws its own 2x on a dense Wayland output; SDL over SDL3 would otherwise hand it
+    // a window in the output's pixels at half the size.
+    SDL_SetHintWithPriority("SDL_VIDEO_WAYLAND_SCALE_TO_DISPLAY", "0", SDL_HINT_OVERRIDE);
     // A window on the desktop, not a full-screen game: the compositor keeps its say...
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // ...and a small desktop game has no business keeping the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // X11 holds the pointer for the window a button went down in until it comes up; SDL's own
+    // capture on top of that costs two round trips to the server for every click.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     // The backend answers the ending signals itself, so that they wake the loop.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Before any connection to an X server opens, so that the handlers outlive all of them.
@@ -239,6 +297,7 @@ void TSdlBackend::StartVideo() {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     videoStarted_ = true;
+    SDL_AddEventWatch(WatchForCloses, this);
     SDL_StopTextInput();
 }
 
@@ -246,18 +305,32 @@ void TSdlBackend::StartVideo() {
 // display can be reached, with a window nobody sees. So a driver named in SDL_VIDEODRIVER is
 // used as it is, and otherwise only the window systems the environment names are tried.
 void TSdlBackend::OpenVideoDriver() {
-    if (const std::string driver = Environment("SDL_VIDEODRIVER"); !driver.empty()) {
-        if (StartVideoOn(driver) != 0) {
-            std::string tried = "SDL_VIDEODRIVER \"" + driver + "\"";
-            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-                if (const std::string value = Environment(name); !value.empty()) {
-                    tried += std::string(", ") + name + " \"" + value + "\"";
-                }
+    if (const std::string drivers = Environment("SDL_VIDEODRIVER"); !drivers.empty()) {
+        // SDL takes a list of drivers here, and each is tried as SDL would, but Wayland only
+        // where it can be reached.
+        std::string failure;
+        for (std::size_t start = 0; start <= drivers.size();) {
+            const std::size_t end = std::min(drivers.find(',', start), drivers.size());
+            const std::string driver = drivers.substr(start, end - start);
+            start = end + 1;
+            if (const std::optional<std::string> unreachable =
+                    driver == "wayland" ? WaylandUnreachable() : std::nullopt) {
+                failure = "wayland not available (" + *unreachable + ")";
+                continue;
             }
-            throw std::runtime_error("cannot reach the window system with " + tried + ": " +
-                                     SDL_GetError());
+            const TEnvironmentOverride only("SDL_VIDEODRIVER", driver.c_str());
+            if (StartVideoOn(driver) == 0) {
+                return;
+            }
+            failure = SDL_GetError();
         }
-        return;
+        std::string tried = "SDL_VIDEODRIVER \"" + drivers + "\"";
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+            if (const std::string value = Environment(name); !value.empty()) {
+                tried += std::string(", ") + name + " \"" + value + "\"";
+            }
+        }
+        throw std::runtime_error("cannot reach the window system with " + tried + ": " + failure);
     }
     struct TCandidate {
         const char* Driver;
@@ -270,10 +343,8 @@ void TSdlBackend::OpenVideoDriver() {
     }
     if (const std::string wayland = Environment("WAYLAND_DISPLAY"); !wayland.empty()) {
         const std::string failure = "cannot connect to the Wayland display \"" + wayland + "\"";
-        // A display given by name lives in XDG_RUNTIME_DIR; without it the Wayland library
-        // would only print a complaint of its own.
-        if (wayland.front() != '/' && Environment("XDG_RUNTIME_DIR").empty()) {
-            skipped.push_back(failure + " (XDG_RUNTIME_DIR is not set)");
+        if (const std::optional<std::string> unreachable = WaylandUnreachable()) {
+            skipped.push_back(failure + " (" + *unreachable + ")");
         } else {
             candidates.push_back({"wayland", failure});
         }
@@ -303,6 +374,7 @@ std::unique_ptr<TNativeWindow> TSdlBackend::OpenWindow(const TWindowRequest& req
     if (!x11Wait_ && !signalWatcher_.joinable()) {
         if (const std::optional<SDL_SysWMinfo> info = X11InfoOf(window->Id())) {
             x11Wait_.emplace(info->info.x11.display, signalReader_);
+            GuardX11Connection(info->info.x11.display);
         } else {
             WatchSignalsForSdl();
         }
@@ -314,7 +386,11 @@ std::unique_ptr<TNativeWindow> TSdlBackend::OpenWindow(const TWindowRequest& req
 // leaves nothing to play in.
 std::optional<TBackendEvent> TSdlBackend::PendingEnd() const {
     if (X11WindowDestroyed()) {
-        throw std::runtime_error("the window was destroyed by another program");
+        for (const auto& [id, window] : windows_) {
+            if (window->DestroyedByAnother()) {
+                throw std::runtime_error("the window was destroyed by another program");
+            }
+        }
     }
     if (endRequested != 0) {
         return TQuitEvent{};
@@ -322,6 +398,8 @@ std::optional<TBackendEvent> TSdlBackend::PendingEnd() const {
     return std::nullopt;
 }
 
+// SDL is asked to read the window system only once it has handed out everything it holds, so
+// that what it holds grows by no more than one read's worth at a time.
 std::optional<TBackendEvent> TSdlBackend::PollEvent() {
     if (std::optional<TBackendEvent> end = PendingEnd()) {
         return end;
@@ -329,7 +407,28 @@ std::optional<TBackendEvent> TSdlBackend::PollEvent() {
     if (!videoStarted_) {
         return std::nullopt;
     }
+    // A close can wait behind a flood of input that SDL has yet to take in, so every so often the
+    // connection is searched for one.
+    if (x11Wait_ && ++pollsSinceCloseSearch_ >= CloseSearchEvery) {
+        pollsSinceCloseSearch_ = 0;
+        if (const unsigned long closed = x11Wait_->TakeCloseRequest(); closed != 0) {
+            for (const auto& [id, window] : windows_) {
+                if (X11WindowOf(id) == closed) {
+                    return TCloseEvent{window};
+                }
+            }
+        }
+    }
+    if (std::optional<TBackendEvent> queued = NextQueued()) {
+        return queued;
+    }
+    if (x11Wait_) {
+        CheckHeldX11Events(x11Wait_->Display());
+    }
     SDL_PumpEvents();
+    if (std::optional<TBackendEvent> end = PendingEnd()) {
+        return end;
+    }
     return NextQueued();
 }
 
@@ -365,8 +464,15 @@ std::optional<TBackendEvent> TSdlBackend::WaitEvent(std::optional<std::uint64_t>
 }
 
 // The next of the events SDL already holds that means something here, without asking SDL to
-// read more.
+// read more. A close goes before everything that came ahead of it: once a person has asked, the
+// clicks and keys still on their way are no longer theirs to play.
 std::optional<TBackendEvent> TSdlBackend::NextQueued() {
+    if (!closesAhead_.empty()) {
+        const Uint32 id = closesAhead_.front();
+        closesAhead_.pop_front();
+        closesDelivered_.insert(id);
+        return TCloseEvent{WindowOf(id)};
+    }
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         if (std::optional<TBackendEvent> translated = Translate(event)) {
@@ -374,6 +480,14 @@ std::optional<TBackendEvent> TSdlBackend::NextQueued() {
         }
     }
     return std::nullopt;
+}
+
+// Called by SDL for every event as it joins SDL's queue, in the thread that reads them.
+int TSdlBackend::WatchForCloses(void* backend, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_CLOSE) {
+        static_cast<TSdlBackend*>(backend)->closesAhead_.push_back(event->window.windowID);
+    }
+    return 0;
 }
 
 TSdlWindow* TSdlBackend::WindowOf(Uint32 id) const {
@@ -399,6 +513,12 @@ std::optional<TBackendEvent> TSdlBackend::Translate(const SDL_Event& event) {
         return TQuitEvent{};
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            // Each close was handed out when SDL took it in.
+            if (auto early = closesDelivered_.find(event.window.windowID);
+                early != closesDelivered_.end()) {
+                closesDelivered_.erase(early);
+                return std::nullopt;
+            }
             return TCloseEvent{WindowOf(event.window.windowID)};
         }
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <csignal>
+#include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -27,6 +30,8 @@ public:
     std::uint64_t Milliseconds() override;
     TSystemTime UtcTimeOfDay() override;
     void SetApplicationTitle(std::string_view title) override { title_ = title; }
+    // The name of the program's desktop file, which Wayland knows its windows by.
+    void SetDesktopId(std::string_view id) { desktopId_ = id; }
     void SetApplicationIcon(const TIconImage& icon) override;
     std::unique_ptr<TNativeWindow> OpenWindow(const TWindowRequest& request) override;
     std::optional<TBackendEvent> PollEvent() override;
@@ -38,6 +43,7 @@ private:
     void StartVideo();
     void WatchSignalsForSdl();
     std::optional<TBackendEvent> NextQueued();
+    static int SDLCALL WatchForCloses(void* backend, SDL_Event* event);
     void OpenVideoDriver();
     std::optional<TBackendEvent> PendingEnd() const;
     std::optional<TBackendEvent> Translate(const SDL_Event& event);
@@ -45,16 +51,24 @@ private:
     TSdlWindow* WindowOf(Uint32 id) const;
 
     std::string title_;
+    std::string desktopId_;
     // The icon's pixels, and the SDL surface that lends them to each window.
     TIconImage icon_;
     SDL_Surface* iconSurface_ = nullptr;
     bool videoStarted_ = false;
     int signalReader_ = -1;
+    // What SIGTERM, SIGINT and SIGHUP did before, in that order, put back when the backend goes.
+    struct sigaction replacedActions_[3]{};
     // On X11 the loop sleeps in a wait of its own, which the signal pipe wakes. Elsewhere it
     // sleeps in SDL's, and this thread turns a signal into an event that wakes it.
     std::optional<TX11Wait> x11Wait_;
     std::thread signalWatcher_;
-    std::map<Uint32, TSdlWindow*> windows_;
+    std::map<Uint32, TTrackedWindow*> windows_;
+    // Closes of windows, by id, that SDL has taken in but not yet handed out, and those handed
+    // out ahead of their place in SDL's queue, whose turn there then passes unseen.
+    std::deque<Uint32> closesAhead_;
+    std::multiset<Uint32> closesDelivered_;
+    int pollsSinceCloseSearch_ = 0;
     // Made at the first press, with the desktop's limits as they are then.
     std::optional<TDoubleClickRule> doubleClicks_;
 };

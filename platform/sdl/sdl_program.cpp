@@ -3,7 +3,8 @@
 #include "sdl_backend.h"
 #include "sdl_services.h"
 
-TSdlProgram::TSdlProgram() : backend_(std::make_unique<TSdlBackend>()) {
+TSdlProgram::TSdlProgram(std::string_view desktopId) : backend_(std::make_unique<TSdlBackend>()) {
+    backend_->SetDesktopId(desktopId);
     InstallSdlServices();
 }
 

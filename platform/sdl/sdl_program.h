@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "../backend.h"
 
@@ -12,7 +13,9 @@ class TSdlBackend;
 // includes no SDL header.
 class TSdlProgram {
 public:
-    TSdlProgram();
+    // desktopId names the program's desktop file, without ".desktop": Wayland knows the windows
+    // by it (their app id), so that docks show its icon; empty, they go by the title.
+    explicit TSdlProgram(std::string_view desktopId = {});
     ~TSdlProgram();
     TSdlProgram(const TSdlProgram&) = delete;
     TSdlProgram& operator=(const TSdlProgram&) = delete;

@@ -3,25 +3,53 @@
 #include <cerrno>
 #include <cstdio>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xlibint.h>
 #include <unistd.h>
 
 namespace {
 
 // Xlib takes plain functions without a context, so what they need is kept here.
-XErrorHandler replacedHandler = nullptr;
 std::set<unsigned long> watchedWindows;
-bool windowDestroyed = false;
+std::set<unsigned long> destroyedWindows;
+// The kinds of error already told, by error and request.
+std::set<std::pair<int, int>> errorsTold;
+
+// What the request that failed is called, as Xlib's error database names it.
+std::string RequestName(Display* display, const XErrorEvent& error) {
+    char name[80] = "";
+    XGetErrorDatabaseText(display, "XRequest", std::to_string(error.request_code).c_str(), "", name,
+                          sizeof name);
+    std::string request = name;
+    if (request.starts_with("X_")) {
+        request.erase(0, 2);
+    }
+    if (request.empty()) {
+        request = "request " + std::to_string(error.request_code) + "." +
+                  std::to_string(error.minor_code);
+    }
+    return request;
+}
 
 int OnXError(Display* display, XErrorEvent* error) {
     if (error->error_code == BadWindow || error->error_code == BadDrawable) {
         if (watchedWindows.contains(error->resourceid)) {
-            windowDestroyed = true;
+            destroyedWindows.insert(error->resourceid);
         }
         return 0;
     }
-    return replacedHandler != nullptr ? replacedHandler(display, error) : 0;
+    if (errorsTold.emplace(error->error_code, error->request_code).second) {
+        char text[120] = "";
+        XGetErrorText(display, error->error_code, text, sizeof text);
+        std::fprintf(stderr, "%s: ignored an X error: %s in %s\n", program_invocation_short_name,
+                     text, RequestName(display, *error).c_str());
+    }
+    return 0;
 }
 
 // Xlib calls exit() if this returns, so it never does.
@@ -31,13 +59,77 @@ int OnXError(Display* display, XErrorEvent* error) {
     _exit(1);
 }
 
+using TWireToEvent = Bool (*)(Display*, XEvent*, xEvent*);
+
+struct TGuard {
+    Display* Connection = nullptr;
+    TWireToEvent ClientMessages = nullptr;
+    TWireToEvent PropertyChanges = nullptr;
+    TWireToEvent Destructions = nullptr;
+    std::vector<Atom> DropMessages;
+    Atom WindowState = None;
+    // Changes of a window's state that wait for CheckHeldX11Events, oldest first.
+    std::vector<XEvent> HeldStates;
+    bool StateTold = false;
+};
+TGuard guard;
+
+// These run inside Xlib with the connection locked, so they make no requests of their own;
+// returning False leaves an event out of the queue.
+Bool OnClientMessage(Display* display, XEvent* event, xEvent* wire) {
+    if (!guard.ClientMessages(display, event, wire)) {
+        return False;
+    }
+    for (const Atom drop : guard.DropMessages) {
+        if (event->xclient.message_type == drop) {
+            return False;
+        }
+    }
+    return True;
+}
+
+Bool OnPropertyChange(Display* display, XEvent* event, xEvent* wire) {
+    if (!guard.PropertyChanges(display, event, wire)) {
+        return False;
+    }
+    if (display == guard.Connection && event->xproperty.atom == guard.WindowState &&
+        watchedWindows.contains(event->xproperty.window)) {
+        guard.HeldStates.push_back(*event);
+        return False;
+    }
+    return True;
+}
+
+Bool OnDestruction(Display* display, XEvent* event, xEvent* wire) {
+    if (!guard.Destructions(display, event, wire)) {
+        return False;
+    }
+    if (display == guard.Connection && watchedWindows.contains(event->xdestroywindow.window)) {
+        destroyedWindows.insert(event->xdestroywindow.window);
+    }
+    return True;
+}
+
+// Whether the window's state is absent or a list of atoms, as SDL reads it.
+bool StateReadable(Display* display, unsigned long window) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int got = XGetWindowProperty(display, window, guard.WindowState, 0, 0, False,
+                                       AnyPropertyType, &type, &format, &count, &after, &data);
+    if (data != nullptr) {
+        XFree(data);
+    }
+    // A window gone meanwhile has no state to read; its destruction is told on its own.
+    return got != Success || type == None || (type == XA_ATOM && format == 32);
+}
+
 } // namespace
 
 void OwnX11Errors() {
-    const XErrorHandler previous = XSetErrorHandler(OnXError);
-    if (previous != OnXError) {
-        replacedHandler = previous;
-    }
+    XSetErrorHandler(OnXError);
     XSetIOErrorHandler(OnXConnectionLost);
 }
 
@@ -47,8 +139,59 @@ void WatchX11Window(unsigned long window) {
 
 void ForgetX11Window(unsigned long window) {
     watchedWindows.erase(window);
+    destroyedWindows.erase(window);
 }
 
 bool X11WindowDestroyed() {
-    return windowDestroyed;
+    return !destroyedWindows.empty();
+}
+
+bool X11WindowWasDestroyed(unsigned long window) {
+    return destroyedWindows.contains(window);
+}
+
+void ReleaseDestroyedX11Window(Display* display, unsigned long window) {
+    if (!X11WindowWasDestroyed(window)) {
+        return;
+    }
+    XEvent unmapped{};
+    unmapped.xunmap.type = UnmapNotify;
+    unmapped.xunmap.display = display;
+    unmapped.xunmap.event = window;
+    unmapped.xunmap.window = window;
+    XPutBackEvent(display, &unmapped);
+}
+
+void GuardX11Connection(Display* display) {
+    if (guard.Connection != nullptr) {
+        return;
+    }
+    guard.Connection = display;
+    for (const char* name : {"XdndEnter", "XdndPosition", "XdndLeave", "XdndDrop"}) {
+        guard.DropMessages.push_back(XInternAtom(display, name, False));
+    }
+    guard.WindowState = XInternAtom(display, "_NET_WM_STATE", False);
+    guard.ClientMessages = XESetWireToEvent(display, ClientMessage, OnClientMessage);
+    guard.PropertyChanges = XESetWireToEvent(display, PropertyNotify, OnPropertyChange);
+    guard.Destructions = XESetWireToEvent(display, DestroyNotify, OnDestruction);
+}
+
+void CheckHeldX11Events(Display* display) {
+    if (display != guard.Connection || guard.HeldStates.empty()) {
+        return;
+    }
+    std::vector<XEvent> held = std::move(guard.HeldStates);
+    guard.HeldStates.clear();
+    // Put back last first, so that they stand at the head of the queue in their own order.
+    for (auto event = held.rbegin(); event != held.rend(); ++event) {
+        if (StateReadable(display, event->xproperty.window)) {
+            XPutBackEvent(display, &*event);
+        } else if (!guard.StateTold) {
+            guard.StateTold = true;
+            std::fprintf(stderr,
+                         "%s: ignored the window state (_NET_WM_STATE) that another program "
+                         "set: it is not a list of atoms\n",
+                         program_invocation_short_name);
+        }
+    }
 }

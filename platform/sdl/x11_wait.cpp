@@ -16,7 +16,32 @@ namespace {
 // Longer than SDL's own delay for a lost focus, 200 ms.
 constexpr std::chrono::milliseconds FollowUpDelay{250};
 
+struct TCloseAtoms {
+    Atom Protocols;
+    Atom DeleteWindow;
+};
+
+Bool IsCloseRequest(Display*, XEvent* event, XPointer atoms) {
+    const auto* close = reinterpret_cast<const TCloseAtoms*>(atoms);
+    return event->type == ClientMessage && event->xclient.message_type == close->Protocols &&
+           event->xclient.format == 32 &&
+           static_cast<Atom>(event->xclient.data.l[0]) == close->DeleteWindow;
+}
+
 } // namespace
+
+unsigned long TX11Wait::TakeCloseRequest() {
+    if (protocolsAtom_ == 0) {
+        protocolsAtom_ = XInternAtom(display_, "WM_PROTOCOLS", False);
+        deleteWindowAtom_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
+    }
+    TCloseAtoms atoms{protocolsAtom_, deleteWindowAtom_};
+    XEvent event;
+    if (XCheckIfEvent(display_, &event, IsCloseRequest, reinterpret_cast<XPointer>(&atoms))) {
+        return event.xclient.window;
+    }
+    return 0;
+}
 
 TX11Wait::TWake TX11Wait::Wait(std::optional<std::uint64_t> timeoutMs) {
     // Events can already have left the connection: a present waits for the server's answer,

@@ -33,11 +33,20 @@ public:
     // timeout: until one of the others).
     TWake Wait(std::optional<std::uint64_t> timeoutMs);
 
+    // Takes a request to close a window (WM_DELETE_WINDOW) out of what Xlib holds and what has
+    // reached the connection, ahead of everything before it, and names the window; 0 when there
+    // is none. SDL is not asked, so it never hears of the request taken.
+    unsigned long TakeCloseRequest();
+
+    _XDisplay* Display() const { return display_; }
+
 private:
     using TClock = std::chrono::steady_clock;
 
     _XDisplay* display_;
     int signalReader_;
+    unsigned long protocolsAtom_ = 0;
+    unsigned long deleteWindowAtom_ = 0;
     // SDL holds a window's loss of focus back for a moment after the server tells it, and
     // passes it on only in a later round of its event handling; so after any input one more
     // round follows by this time, whether or not the server sends anything else.

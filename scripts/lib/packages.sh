@@ -11,9 +11,12 @@ CRUMLET_BUILD_PACKAGES=(
 # To build and run the tests and benchmarks as well.
 CRUMLET_TEST_PACKAGES=(
     "${CRUMLET_BUILD_PACKAGES[@]}"
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    googletest libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
     clang-format-19
     xvfb xauth x11-utils xdotool iproute2 procps
+    # What SDL's D-Bus library would start when there is no session bus, so that a test can see
+    # that the game starts none.
+    dbus-x11
     # A Wayland compositor for the game to meet, and the title bar that desktops give SDL's
     # windows there: without a decorations plugin libdecor draws none and complains on stderr.
     weston libdecor-0-plugin-1-cairo

@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
 # How the real game ends, under a bare X server of the test's own: a close request, also at once
 # after the window shows and during a flood of keys, ends it with status 0; SIGTERM, SIGINT and
-# SIGHUP end it promptly and cleanly with status 0; another program destroying its window, the
+# SIGHUP end it promptly and cleanly with status 0, also in the middle of a flood of clicks from
+# another program; another program destroying its window, the
 # X server closing its connection (as xkill does) and the X server dying end it at once, with
 # one line on standard error and status 1. Nothing may print an X error dump or hang.
 set -u
 [ -n "${CRUMLET_X_ISOLATED:-}" ] || exec "$(dirname "$0")/../lib/isolated.sh" "$0" "$@"
-usage="usage: game_lifecycle_test.sh GAME SEND_WM_DELETE DESTROY_WINDOW"
+usage="usage: game_lifecycle_test.sh GAME SEND_WM_DELETE DESTROY_WINDOW XTEST_FLOOD \
+OTHER_CLIENT_MESSAGES PUBLISH_XSETTINGS"
 game=${1:?$usage}
 send_wm_delete=${2:?$usage}
 destroy_window=${3:?$usage}
+xtest_flood=${4:?$usage}
+other_client_messages=${5:?$usage}
+publish_xsettings=${6:?$usage}
 
 here=$(dirname "$0")
 source "$here/../lib/xvfb.sh"
 source "$here/../lib/x11_window.sh"
 flood=
+manager=
 trap '[ -n "$flood" ] && kill "$flood" 2>/dev/null; [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+      [ -n "$manager" ] && kill "$manager" 2>/dev/null
       xvfb_stop; rm -rf "$work"' EXIT
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -78,12 +85,86 @@ kill "$flood" 2>/dev/null
 wait "$flood" 2>/dev/null
 flood=
 
-for signal in TERM INT HUP; do
+# Another program floods the well with 60,000 clicks through XTest, faster than any game can
+# play them; a close or a signal in the middle must not wait for the flood to be played out (that
+# took more than a minute), so both are given 5 s, far less than the flood takes to play.
+for ending in close TERM; do
     x11_start "Crumlet-32 v1.0" "$game"
+    xdotool mousemove --window "$window" 250 160
+    mkfifo "$work/flood"
+    "$xtest_flood" 60000 >"$work/flood" &
+    flood=$!
+    read -r -t 10 line <"$work/flood" && [ "$line" = flooding ] || fail "the flood did not start"
+    rm -f "$work/flood"
+    sleep 0.3
+    since=$(now_ms)
+    if [ "$ending" = close ]; then
+        "$send_wm_delete" "$window"
+    else
+        kill -s TERM "$pid"
+    fi
+    expect_end "a $ending during a flood of clicks from another program" 5 0 ""
+    kill "$flood" 2>/dev/null
+    wait "$flood" 2>/dev/null
+    flood=
+done
+
+# What another program sends the window ends nothing: a drag that offers a type by an atom that
+# does not exist (SDL would ask the server its name, and Xlib's handler would end the game on
+# the error) passes unseen; a window state that is not a list of atoms (SDL would read past its
+# end) is refused with one line. A close then ends the game as ever.
+for message in xdnd-enter bad-state; do
+    x11_start "Crumlet-32 v1.0" "$game"
+    "$other_client_messages" "$message" "$window"
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "$message: the game ended: $(cat "$work/err")"
+    since=$(now_ms)
+    "$send_wm_delete" "$window"
+    if [ "$message" = xdnd-enter ]; then
+        expect_end "a close after $message" 10 0 ""
+    else
+        expect_end "a close after $message" 10 0 "crumlet-32: ignored the window state \(_NET_WM_STATE\) \
+that another program set: it is not a list of atoms"
+    fi
+done
+
+# A script's background job starts with interrupts ignored, so the game is given them back.
+for signal in TERM INT HUP; do
+    x11_start "Crumlet-32 v1.0" env --default-signal="$signal" "$game"
     since=$(now_ms)
     kill -s "$signal" "$pid"
     expect_end "SIG$signal" 10 0 ""
 done
+
+# Started with an ignored hang-up (nohup) or interrupt (a background job), the game outlives
+# them, as whoever started it meant.
+for signal in HUP INT; do
+    x11_start "Crumlet-32 v1.0" bash -c "trap '' $signal; exec \"\$0\"" "$game"
+    kill -s "$signal" "$pid"
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "an ignored SIG$signal ended the game"
+    since=$(now_ms)
+    "$send_wm_delete" "$window"
+    expect_end "a close after an ignored SIG$signal" 10 0 ""
+done
+
+# Started with standard input, output and error closed, under a settings manager whose bytes
+# are cut short, the game has a line to write at the first click: it goes nowhere, and the
+# game plays on rather than writing into whatever it opened first.
+mkfifo "$work/manager"
+"$publish_xsettings" --cut Net/DoubleClickTime=300 >"$work/manager" &
+manager=$!
+read -r -t 10 line <"$work/manager" && [ "$line" = ready ] || fail "the settings manager did not start"
+rm -f "$work/manager"
+x11_start "Crumlet-32 v1.0" bash -c 'exec "$0" <&- >&- 2>&-' "$game"
+xdotool mousemove --window "$window" 250 160 click 1
+sleep 0.5
+since=$(now_ms)
+"$send_wm_delete" "$window"
+expect_end "a close with the standard descriptors closed" 10 0 ""
+kill "$manager"
+wait "$manager" 2>/dev/null
+manager=
 
 x11_start "Crumlet-32 v1.0" "$game"
 since=$(now_ms)

@@ -20,6 +20,7 @@ fail() {
 
 reach="crumlet-32: cannot reach the window system"
 mkdir "$work/runtime"
+long=$(printf 'w%.0s' $(seq 300))
 # Each case: what it is; the environment (after every display variable is unset); the one line
 # expected on standard error.
 cases=(
@@ -39,6 +40,10 @@ cases=(
     "$reach: cannot open display \":999\"; cannot connect to the Wayland display \"wayland-59\""
     "a driver asked for by name that cannot run" "SDL_VIDEODRIVER=x11 DISPLAY=:999"
     "$reach with SDL_VIDEODRIVER \"x11\", DISPLAY \":999\": x11 not available"
+    "a Wayland display too long for a socket" "WAYLAND_DISPLAY=$long XDG_RUNTIME_DIR=$work/runtime"
+    "$reach: cannot connect to the Wayland display \"$long\" (its socket path is longer than 107 bytes)"
+    "drivers by name, Wayland without XDG_RUNTIME_DIR" "SDL_VIDEODRIVER=wayland,x11 DISPLAY=:999 WAYLAND_DISPLAY=wayland-59"
+    "$reach with SDL_VIDEODRIVER \"wayland,x11\", DISPLAY \":999\", WAYLAND_DISPLAY \"wayland-59\": x11 not available"
 )
 bare=(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER)
 for ((i = 0; i < ${#cases[@]}; i += 3)); do
@@ -66,6 +71,29 @@ else
     fail "offscreen by name: expected the game to run, it ended: $(cat "$work/err")"
 fi
 pid=
+
+# Drivers by name, Wayland's unreachable and X11's running: the game plays on X11 without a word
+# from the Wayland library. With no session bus it starts none: nothing that it leaves behind
+# carries its environment.
+xvfb_start || exit 1
+mark=crumlet-start-messages-$$
+"${bare[@]}" -u DBUS_SESSION_BUS_ADDRESS SDL_VIDEODRIVER=wayland,x11 DISPLAY="$DISPLAY" \
+    WAYLAND_DISPLAY=wayland-59 CRUMLET_TEST_MARK=$mark "$game" >"$work/out" 2>"$work/err" &
+pid=$!
+timeout 30 xdotool search --sync --onlyvisible --name '^Crumlet-32 v1.0$' >/dev/null ||
+    fail "drivers by name: expected the window on X11, saw: $(cat "$work/err")"
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] && [ ! -s "$work/err" ] ||
+    fail "drivers by name: expected a quiet end with status 0, saw $status: $(cat "$work/err")"
+sleep 0.5
+left=$(grep -l "CRUMLET_TEST_MARK=$mark" /proc/[0-9]*/environ 2>/dev/null |
+    sed 's|/proc/\([0-9]*\)/environ|\1|' | xargs -r ps -o pid=,args= -p)
+[ -z "$left" ] || fail "the game left processes running: $left"
+xvfb_stop
+xvfb_release_display
 
 # The server dies after the game was started: before it connects, or while it opens its window.
 lines="crumlet-32: (cannot reach the window system: cannot open display \"[^\"]+\"|lost the \

@@ -33,7 +33,9 @@ grep -q '_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a, 0x0, 0x0' <<<"$prop
 
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers Left shift+Down alt+space
-xdotool key --clearmodifiers Up Right Prior Next End Home a 7 F5 Escape Return Tab BackSpace
+# F5 by its key code (71): newer keyboard tables put F5 at a level that xdotool reaches with
+# Alt held, and the key alone is what is tried here.
+xdotool key --clearmodifiers Up Right Prior Next End Home a 7 71 Escape Return Tab BackSpace
 xdotool mousemove --window "$window" 30 30 click 1
 # A press inside the box released outside it is no click.
 xdotool mousemove --window "$window" 30 30 mousedown 1 mousemove --window "$window" 100 80 mouseup 1
