@@ -17,6 +17,18 @@ constexpr int IconSize = 48;
 // late by no more than a few milliseconds of handlers.
 constexpr int InputBatch = 1024;
 
+// Marks a batch of input as under way while it lives, also when a handler throws out of it.
+class TBatch {
+public:
+    explicit TBatch(bool& underWay) : underWay_(underWay) { underWay_ = true; }
+    ~TBatch() { underWay_ = false; }
+    TBatch(const TBatch&) = delete;
+    TBatch& operator=(const TBatch&) = delete;
+
+private:
+    bool& underWay_;
+};
+
 } // namespace
 
 TApplication* Application = nullptr;
@@ -145,6 +157,7 @@ void TApplication::DeliverDue(bool askForInput, bool waitFollows) {
 // Presenting costs a round trip to the window system, so a batch is presented once, when it
 // ends: every handler's drawing still reaches the screen before the loop waits or ticks again.
 bool TApplication::DeliverInput(std::optional<TBackendEvent> first) {
+    const TBatch batch(deliveringInput_);
     int delivered = 0;
     if (first) {
         Dispatch(*first);

@@ -55,6 +55,8 @@ public:
     void Run();
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
+    // While a batch of input is being delivered, which the loop presents once when it ends.
+    bool DeliveringInput() const { return deliveringInput_; }
 
     // The steps of Run, for whoever drives the loop by hand (the headless session).
     void ShowMainForm();
@@ -97,6 +99,7 @@ private:
     std::vector<std::pair<const TForm*, std::function<void()>>> forgetters_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    bool deliveringInput_ = false;
     TTimerSchedule timers_;
     TBackend* backend_ = nullptr;
 };

@@ -189,7 +189,9 @@ void TForm::Expose(const TRect& area) {
 
 void TForm::Update() {
     PaintInvalid();
-    PresentChanges();
+    if (!Application->DeliveringInput()) {
+        PresentChanges();
+    }
 }
 
 void TForm::KeyDown(WORD key, TShiftState shift) {

@@ -86,7 +86,9 @@ public:
     // Marks part of the client area (form pixels) as needing paint, once the window is shown.
     void Invalidate(const TRect& rect);
     void Invalidate() { Invalidate(ClientRect()); }
-    // Paints every part that needs paint and hands the changes to the window system, now.
+    // Paints every part that needs paint, now, and hands the changes to the window system; in
+    // the middle of a batch of input that is left to the batch's end, so that a flood of input
+    // does not wait behind a present's round trip at every landing piece.
     void Update();
 
     // What the application's loop delivers to the form.

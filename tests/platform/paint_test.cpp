@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -194,12 +195,19 @@ TEST_F(PaintTest, RepaintPaintsBackgroundControlsBeneathAndTheBoxBeforeItReturns
         EXPECT_EQ(Form->Framebuffer().Pixel(10, 10), Green);
         EXPECT_EQ(Form->Framebuffer().Pixel(27, 12), Blue);
         EXPECT_EQ(Form->Framebuffer().Pixel(5, 5), clWhite) << "painted beyond the box";
-        const std::vector<TRect> rects = Session.TakePresented();
-        ASSERT_FALSE(rects.empty()) << "the repaint did not reach the screen";
-        EXPECT_EQ(rects.back(), Form->Box->BoundsRect());
+        EXPECT_TRUE(Session.TakePresented().empty())
+            << "presented in the middle of a batch of input, not once at its end";
     };
     Session.KeyDown(VK_SPACE);
     EXPECT_EQ(Form->Paints, 2) << "the loop painted the box again";
+    // The batch's one present carries the repainted box before the loop waits again.
+    const TRect box = Form->Box->BoundsRect();
+    int covered = 0;
+    for (const TRect& rect : Session.TakePresented()) {
+        const TRect shared = rect.Intersect(box);
+        covered += std::max(0, shared.Width()) * std::max(0, shared.Height());
+    }
+    EXPECT_EQ(covered, box.Width() * box.Height()) << "the repaint did not reach the screen";
 }
 
 TEST_F(PaintTest, ANewCaptionIsPaintedByTheLoopBeforeItWaits) {
