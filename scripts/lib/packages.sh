@@ -46,9 +46,10 @@ CRUMLET_TEST_PACKAGES=(
     desktop-file-utils appstream man-db dpkg-dev file lintian libxml2-utils
 )
 
-# To build and run the window-description fuzzer by hand (not part of the test command).
+# To build and run the fuzzers by hand (not part of the test command); they live among the
+# tests, which the fuzz build configures too.
 CRUMLET_FUZZ_PACKAGES=(
-    "${CRUMLET_BUILD_PACKAGES[@]}"
+    "${CRUMLET_TEST_PACKAGES[@]}"
     clang-14 libclang-rt-14-dev
 )
 
