@@ -53,6 +53,13 @@ CRUMLET_FUZZ_PACKAGES=(
     clang-14 libclang-rt-14-dev
 )
 
+# To run the game by hand under the desktops people use (tests/desktop/desktops_by_hand.sh):
+# two Wayland compositors, KWin with the title bar style it draws, and two X11 window managers.
+CRUMLET_DESKTOP_PACKAGES=(
+    "${CRUMLET_TEST_PACKAGES[@]}"
+    mutter kwin-wayland kwin-style-breeze xfwm4 openbox wmctrl dbus-daemon dbus-bin
+)
+
 # To run the test command in a fresh root of a Debian release (scripts/test-on-debian).
 CRUMLET_RELEASE_TEST_PACKAGES=(mmdebstrap debian-archive-keyring git)
 
