@@ -58,6 +58,8 @@ CRUMLET_FUZZ_PACKAGES=(
 CRUMLET_DESKTOP_PACKAGES=(
     "${CRUMLET_TEST_PACKAGES[@]}"
     mutter kwin-wayland kwin-style-breeze xfwm4 openbox wmctrl dbus-daemon dbus-bin
+    # mutter takes keys from outside through its remote desktop interface on the desktop bus.
+    python3-gi
 )
 
 # To run the test command in a fresh root of a Debian release (scripts/test-on-debian).

@@ -2,8 +2,10 @@
 # Plays the real game under the desktops people use, by hand (not part of the test command: the
 # compositors cost more to start than a test is worth): under mutter and KWin on Wayland, and
 # under xfwm4 and openbox on a bare X server. In each the game must start, take keys where they
-# can be sent (xdotool on X11; on Wayland it must start and close), close with status 0 and stay
-# 353 x 412 when maximised. Says what it saw in each and exits non-zero when anything failed.
+# can be sent from outside (xdotool on X11, mutter's remote desktop interface; KWin has none),
+# close with status 0 when the desktop closes it (the close shortcut or a window-manager
+# script) and stay 353 x 412 when maximised, made full-screen or asked for another size. Says
+# what it saw in each and exits non-zero when anything failed.
 # Installs what it needs (CRUMLET_DESKTOP_PACKAGES in scripts/lib/packages.sh).
 #
 #   tests/desktop/desktops_by_hand.sh BUILD_DIR [DESKTOP...]
@@ -73,13 +75,22 @@ wayland_round() {
     fi
     echo "$name: the game runs"
 
-    local closed_by="SIGTERM"
-    if [ "$name" = kwin ]; then
-        kwin_maximise_and_close "$game_pid" && closed_by="KWin's close of its window"
+    # Each compositor's own way to press a key, maximise and restore the window, and close it
+    # as its close box would; SIGTERM where a compositor has none.
+    local closed_by=SIGTERM
+    if "${name}_keys" 0xff51; then
+        grep -q -E 'wl_keyboard@[0-9]+\.key\([0-9]+, [0-9]+, 105, 1\)' "$work/trace" &&
+            echo "$name: a Left key reached the game" ||
+            fail "$name: a Left key was sent, the game saw none"
     fi
-    if [ "$closed_by" = SIGTERM ]; then
-        kill -TERM "$game_pid"
+    if "${name}_maximise" true; then
+        sleep 2
+        expect_kept_size maximise
+        "${name}_maximise" false
+        sleep 2
+        expect_kept_size restore
     fi
+    "${name}_close" && closed_by="$name's close of its window" || kill -TERM "$game_pid"
     local status=0 _
     for _ in $(seq 100); do
         kill -0 "$game_pid" 2>/dev/null || break
@@ -130,38 +141,46 @@ kwin_script() {
             org.kde.kwin.Script.run >/dev/null
 }
 
-# kwin_maximise_and_close GAME_PID: maximises the game's window through a KWin script, says what
-# the game sent then, restores it, and closes it as its close box would.
-kwin_maximise_and_close() {
-    local game_pid=$1 each='
-        var windows = workspace.clientList();
-        for (var i = 0; i < windows.length; i++) {
-            if (windows[i].caption.indexOf("Crumlet-32") === 0) { ACTION; }
-        }'
-    local before asked sent
-    before=$(wc -l <"$work/trace")
-    kwin_script "${each/ACTION/windows[i].setMaximize(true, true)}" || return 1
-    sleep 2
-    asked=$(configures <(tail -n +"$before" "$work/trace"))
-    sent=$(buffer_sizes <(tail -n +"$before" "$work/trace"))
-    echo "kwin: after maximise the compositor asked for: ${asked:-nothing}, the game sent: ${sent:-nothing}"
+# expect_kept_size WHAT: says what the compositor asked for and what the game sent since the
+# last call, and fails unless every frame the game sent was 353 x 412.
+trace_seen=0
+expect_kept_size() {
+    local asked sent
+    asked=$(configures <(tail -n +"$((trace_seen + 1))" "$work/trace"))
+    sent=$(buffer_sizes <(tail -n +"$((trace_seen + 1))" "$work/trace"))
+    trace_seen=$(wc -l <"$work/trace")
+    echo "$name: after $1 the compositor asked for ${asked:-nothing}, the game sent ${sent:-nothing}"
     [ -z "$(tr ' ' '\n' <<<"$sent" | grep -v -x -e "${width}x$height" -e '')" ] ||
-        fail "kwin: maximised, the game sent frames of $sent instead of keeping ${width}x$height"
-    before=$(wc -l <"$work/trace")
-    kwin_script "${each/ACTION/windows[i].setMaximize(false, false)}" || return 1
-    sleep 2
-    asked=$(configures <(tail -n +"$before" "$work/trace"))
-    sent=$(buffer_sizes <(tail -n +"$before" "$work/trace"))
-    echo "kwin: after restore the compositor asked for: ${asked:-nothing}, the game sent: ${sent:-nothing}"
+        fail "$name: after $1 the game sent frames of $sent instead of keeping ${width}x$height"
     local last
     last=$(buffer_sizes "$work/trace" | awk '{print $NF}')
     [ "$last" = "${width}x$height" ] ||
-        fail "kwin: restored, the game's last frame is $last, not ${width}x$height"
-    kwin_script "${each/ACTION/windows[i].closeWindow()}" || return 1
-    kill -0 "$game_pid" 2>/dev/null || return 0
-    sleep 1
-    return 0
+        fail "$name: after $1 the game's last frame is $last, not ${width}x$height"
 }
+
+# mutter takes keys, and its own shortcuts, from a remote desktop session on the desktop bus.
+mutter_keys() { "$here/mutter_keys.py" "$@"; }
+# Super+Up maximises, Super+Down restores.
+mutter_maximise() {
+    trace_seen=$(wc -l <"$work/trace")
+    if [ "$1" = true ]; then mutter_keys 0xffeb+0xff52; else mutter_keys 0xffeb+0xff54; fi
+}
+mutter_close() { mutter_keys 0xffe9+0xffc1; }
+
+# KWin offers no way to send keys from outside; scripts maximise and close its windows.
+kwin_keys() { return 1; }
+kwin_each_game_window() {
+    kwin_script '
+        var windows = workspace.clientList();
+        for (var i = 0; i < windows.length; i++) {
+            if (windows[i].caption.indexOf("Crumlet-32") === 0) { windows[i].'"$1"'; }
+        }'
+}
+kwin_maximise() {
+    trace_seen=$(wc -l <"$work/trace")
+    kwin_each_game_window "setMaximize($1, $1)"
+}
+kwin_close() { kwin_each_game_window "closeWindow()"; }
 
 # x11_round NAME WM...: runs the window manager on a bare X server, the game under it, and
 # checks keys, maximise, fullscreen, a resize request and the close.
