@@ -48,7 +48,7 @@ wayland_round() {
     mkdir -p "$HOME"
     unset DISPLAY WAYLAND_DISPLAY
     "$@" >"$work/compositor.log" 2>&1 &
-    local compositor=$! socket= _
+    local compositor=$! socket='' _
     for _ in $(seq 300); do
         socket=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'wayland-*' -type s | head -n1)
         [ -n "$socket" ] && break
