@@ -17,34 +17,71 @@
 
 include_guard(GLOBAL)
 
-# Liberation Sans 2 (Debian's fonts-liberation2) is under the SIL Open Font License, which lets
-# a program carry the font inside it; the 1.x files of Debian's fonts-liberation are under a
-# different licence and are never picked.
+# Liberation Sans 2 is under the SIL Open Font License, which lets a program carry the font
+# inside it. Debian 12 puts it under truetype/liberation2 (fonts-liberation2), Debian 13 and later
+# under truetype/liberation (fonts-liberation); Debian 12's truetype/liberation holds the 1.x
+# files, under another licence, which are passed over.
 set(_crumlet_font_dirs /usr/share/fonts /usr/local/share/fonts)
-set(_crumlet_font_suffixes truetype/liberation2 liberation liberation-sans)
-find_file(CRUMLET_FONT_SANS LiberationSans-Regular.ttf
-          PATHS ${_crumlet_font_dirs} PATH_SUFFIXES ${_crumlet_font_suffixes} NO_DEFAULT_PATH
-          DOC "Liberation Sans Regular, embedded into every program as its default font")
-find_file(CRUMLET_FONT_SANS_BOLD LiberationSans-Bold.ttf
-          PATHS ${_crumlet_font_dirs} PATH_SUFFIXES ${_crumlet_font_suffixes} NO_DEFAULT_PATH
-          DOC "Liberation Sans Bold, embedded into every program as its bold font")
+set(_crumlet_font_suffixes truetype/liberation2 truetype/liberation liberation liberation-sans)
+set(_crumlet_font_packages
+    "fonts-liberation2 on Debian 12, fonts-liberation on Debian 13 and later")
+
+# _crumlet_font_is_ofl(<file> <variable>): whether the font file says it is under the OFL 1.1.
+function(_crumlet_font_is_ofl font variable)
+    file(STRINGS ${font} fontLicence REGEX "SIL Open Font License, Version 1\\.1" LIMIT_COUNT 1)
+    if(fontLicence)
+        set(${variable} TRUE PARENT_SCOPE)
+    else()
+        set(${variable} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
+
+# _crumlet_find_font(<variable> <file name> <doc>): sets the cache variable, unless it is set
+# already, to the first copy of the file under the font folders that is under the OFL.
+function(_crumlet_find_font variable name doc)
+    if(${variable})
+        return()
+    endif()
+    set(passedOver "")
+    foreach(dir IN LISTS _crumlet_font_dirs)
+        foreach(suffix IN LISTS _crumlet_font_suffixes)
+            set(candidate "${dir}/${suffix}/${name}")
+            if(EXISTS "${candidate}")
+                _crumlet_font_is_ofl("${candidate}" ofl)
+                if(ofl)
+                    set(${variable} "${candidate}" CACHE FILEPATH "${doc}" FORCE)
+                    return()
+                endif()
+                list(APPEND passedOver "${candidate}")
+            endif()
+        endforeach()
+    endforeach()
+    if(passedOver)
+        string(REPLACE ";" ", " passedOver "${passedOver}")
+        string(CONCAT found "; found only ${passedOver}, which does not say it is under the SIL "
+                            "Open Font License 1.1 (Liberation Sans 1.x)")
+    endif()
+    message(FATAL_ERROR
+        "Liberation Sans 2 (${name}) was not found under ${_crumlet_font_dirs}${found}. Install "
+        "the Debian package that holds it (${_crumlet_font_packages}), or set ${variable} to the file.")
+endfunction()
+
+_crumlet_find_font(CRUMLET_FONT_SANS LiberationSans-Regular.ttf
+                   "Liberation Sans Regular, embedded into every program as its default font")
+_crumlet_find_font(CRUMLET_FONT_SANS_BOLD LiberationSans-Bold.ttf
+                   "Liberation Sans Bold, embedded into every program as its bold font")
 find_program(CRUMLET_PYFTSUBSET pyftsubset
              DOC "The font subsetter of fonttools, which cuts the embedded faces to the glyphs a program shows")
-if(NOT CRUMLET_FONT_SANS OR NOT CRUMLET_FONT_SANS_BOLD)
-    message(FATAL_ERROR
-        "Liberation Sans (LiberationSans-Regular.ttf and LiberationSans-Bold.ttf) was not found "
-        "under ${_crumlet_font_dirs}. Install the Debian package fonts-liberation2, or set "
-        "CRUMLET_FONT_SANS and CRUMLET_FONT_SANS_BOLD to the two files.")
-endif()
 # The package's copyright file says the embedded font is under the Open Font License; a font
-# file that does not say so itself would make that untrue.
+# file that does not say so itself, set by hand, would make that untrue.
 foreach(font ${CRUMLET_FONT_SANS} ${CRUMLET_FONT_SANS_BOLD})
-    file(STRINGS ${font} fontLicence REGEX "SIL Open Font License, Version 1\\.1" LIMIT_COUNT 1)
-    if(NOT fontLicence)
+    _crumlet_font_is_ofl("${font}" ofl)
+    if(NOT ofl)
         message(FATAL_ERROR
             "${font} does not say it is under the SIL Open Font License 1.1, as the package's "
-            "copyright file does for the embedded font. Install Debian's fonts-liberation2 "
-            "(Liberation Sans 2) and set CRUMLET_FONT_SANS and CRUMLET_FONT_SANS_BOLD to its files.")
+            "copyright file does for the embedded font. Install Liberation Sans 2 "
+            "(${_crumlet_font_packages}) and set CRUMLET_FONT_SANS and CRUMLET_FONT_SANS_BOLD to "
+            "its files.")
     endif()
 endforeach()
 

@@ -28,10 +28,12 @@ deb="$work/out/crumlet-32_${version}_$(dpkg --print-architecture).deb"
 
 # Every tag down to the pedantic ones fails the test: the hardening and the stripped .comment
 # section, for one, are only ever reported as information. A build with the sanitizers has no
-# checked string and memory calls, as the sanitizers check those calls themselves.
+# checked string and memory calls, as the sanitizers check those calls themselves: that one tag
+# is let through, in whatever class a lintian version files it (information in 2.116,
+# experimental in 2.143).
 allowed='^$'
 grep -qx 'CRUMLET_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" &&
-    allowed='^I: crumlet-32: hardening-no-fortify-functions \[usr/games/crumlet-32\]$'
+    allowed='^[A-Z]: crumlet-32: hardening-no-fortify-functions \[usr/games/crumlet-32\]$'
 lintian --allow-root --fail-on none --pedantic --display-info --display-experimental "$deb" \
     >"$work/lintian.log" 2>&1 ||
     fail "lintian could not check the package:"$'\n'"$(cat "$work/lintian.log")"

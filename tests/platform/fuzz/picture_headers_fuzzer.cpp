@@ -1,0 +1,10 @@
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "fuzz_headers.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ReadFuzzedPicture(std::span(reinterpret_cast<const std::byte*>(data), size));
+    return 0;
+}
