@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/application.h"
-#include "platform/sdl/sdl_program.h"
+#include "platform/wayland/desktop_program.h"
 #include "start_up.h"
 
 namespace {
@@ -39,9 +39,9 @@ int main(int argc, char** argv) {
     try {
         // Made here and ended here, before the program's static objects are torn down; the
         // backend first, so that it outlives the application's windows.
-        TSdlProgram sdl;
+        TDesktopProgram desktop;
         TApplication application;
-        application.InstallBackend(sdl.Backend());
+        application.InstallBackend(desktop.Backend());
         SetUpApplication();
         application.Run();
     } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 CRUMLET_BUILD_PACKAGES=(
     cmake g++ make pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev
+    libwayland-dev wayland-protocols libxkbcommon-dev libdecor-0-dev
     fonts-liberation2 librsvg2-bin fonttools
 )
 
