@@ -183,29 +183,8 @@ void TWaylandInput::Keymap(std::uint32_t format, int file, std::uint32_t size) {
 }
 
 TKeyDownEvent TWaylandInput::KeyDownOf(std::uint32_t key) const {
-    // Wayland's key numbers are the Linux input codes; xkb counts them from 8, as X11 does.
-    const xkb_keycode_t code = key + 8;
-    const auto active = [this](const char* modifier) {
-        return xkb_state_mod_name_is_active(keyboardState_, modifier, XKB_STATE_MODS_EFFECTIVE) > 0;
-    };
-    const xkb_keysym_t* symbols = nullptr;
-    const int count = xkb_keymap_key_get_syms_by_level(
-        keymap_, code, xkb_state_key_get_layout(keyboardState_, code), 0, &symbols);
-    const bool shift = active(XKB_MOD_NAME_SHIFT);
-    TShiftState state;
-    if (shift) {
-        state = state | ssShift;
-    }
-    if (active(XKB_MOD_NAME_CTRL)) {
-        state = state | ssCtrl;
-    }
-    if (active(XKB_MOD_NAME_ALT)) {
-        state = state | ssAlt;
-    }
-    return TKeyDownEvent{keyboardFocus_,
-                         VirtualKeyOfWaylandKey(key, count > 0 ? symbols[0] : XKB_KEY_NoSymbol,
-                                                active(XKB_MOD_NAME_NUM), shift),
-                         state};
+    return TKeyDownEvent{keyboardFocus_, VirtualKeyOfWaylandKey(keyboardState_, key),
+                         ShiftStateOf(keyboardState_)};
 }
 
 void TWaylandInput::Key(std::uint32_t key, bool pressed) {

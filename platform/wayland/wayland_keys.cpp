@@ -3,7 +3,7 @@
 #include <array>
 
 #include <linux/input-event-codes.h>
-#include <xkbcommon/xkbcommon-keysyms.h>
+#include <xkbcommon/xkbcommon.h>
 
 #include "../virtual_keys.h"
 
@@ -99,23 +99,48 @@ constexpr TKeypadKey KeypadKeys[] = {
     {KEY_KPDOT, VK_DECIMAL, VK_DELETE},
 };
 
+bool Active(xkb_state* state, const char* modifier) {
+    return xkb_state_mod_name_is_active(state, modifier, XKB_STATE_MODS_EFFECTIVE) > 0;
+}
+
 } // namespace
 
-WORD VirtualKeyOfWaylandKey(std::uint32_t inputCode, std::uint32_t unshiftedSymbol, bool numLock,
-                            bool shift) {
-    if (unshiftedSymbol >= XKB_KEY_a && unshiftedSymbol <= XKB_KEY_z) {
-        return static_cast<WORD>(unshiftedSymbol - XKB_KEY_a + 'A');
+WORD VirtualKeyOfWaylandKey(xkb_state* state, std::uint32_t inputCode) {
+    // xkb counts the Linux input codes from 8, as X11 does.
+    const xkb_keycode_t code = inputCode + 8;
+    const xkb_keysym_t* symbols = nullptr;
+    const int count = xkb_keymap_key_get_syms_by_level(
+        xkb_state_get_keymap(state), code, xkb_state_key_get_layout(state, code), 0, &symbols);
+    const xkb_keysym_t unshifted = count > 0 ? symbols[0] : XKB_KEY_NoSymbol;
+    if (unshifted >= XKB_KEY_a && unshifted <= XKB_KEY_z) {
+        return static_cast<WORD>(unshifted - XKB_KEY_a + 'A');
     }
-    if (unshiftedSymbol >= XKB_KEY_A && unshiftedSymbol <= XKB_KEY_Z) {
-        return static_cast<WORD>(unshiftedSymbol - XKB_KEY_A + 'A');
+    if (unshifted >= XKB_KEY_A && unshifted <= XKB_KEY_Z) {
+        return static_cast<WORD>(unshifted - XKB_KEY_A + 'A');
     }
-    if (unshiftedSymbol >= XKB_KEY_0 && unshiftedSymbol <= XKB_KEY_9) {
-        return static_cast<WORD>(unshiftedSymbol - XKB_KEY_0 + '0');
+    if (unshifted >= XKB_KEY_0 && unshifted <= XKB_KEY_9) {
+        return static_cast<WORD>(unshifted - XKB_KEY_0 + '0');
     }
     for (const TKeypadKey& keypad : KeypadKeys) {
         if (inputCode == keypad.Place) {
-            return numLock && !shift ? keypad.NumLockOn : keypad.NumLockOff;
+            const bool digits =
+                Active(state, XKB_MOD_NAME_NUM) && !Active(state, XKB_MOD_NAME_SHIFT);
+            return digits ? keypad.NumLockOn : keypad.NumLockOff;
         }
     }
     return inputCode < PlaceKeys.size() ? PlaceKeys[inputCode] : VK_UNKNOWN;
+}
+
+TShiftState ShiftStateOf(xkb_state* state) {
+    TShiftState shift;
+    if (Active(state, XKB_MOD_NAME_SHIFT)) {
+        shift = shift | ssShift;
+    }
+    if (Active(state, XKB_MOD_NAME_CTRL)) {
+        shift = shift | ssCtrl;
+    }
+    if (Active(state, XKB_MOD_NAME_ALT)) {
+        shift = shift | ssAlt;
+    }
+    return shift;
 }
