@@ -45,6 +45,7 @@ void KeepLibraryMessage(const char* format, va_list arguments) {
 
 // The decorations library reports its faults without saying for whom; there is one backend.
 TWaylandBackend* decorationsUser = nullptr;
+libdecor* abandonedDecorations = nullptr;
 // Its listeners carry fields reserved for later, left empty.
 libdecor_interface DecorationsListener = [] {
     libdecor_interface listener{};
@@ -223,10 +224,14 @@ void TWaylandBackend::OutputsChanged() {
 libdecor* TWaylandBackend::ClientDecorations() {
     if (clientDecorations_ == nullptr) {
         decorationsUser = this;
-        clientDecorations_ = libdecor_new(display_, &DecorationsListener);
+        libdecor* decorations = libdecor_new(display_, &DecorationsListener);
         if (wl_display_get_error(display_) != 0) {
+            // A plugin whose start the lost connection cut short destroys objects it never
+            // made when it is let go: it is kept to the end of the process instead.
+            abandonedDecorations = decorations;
             ThrowConnectionFault();
         }
+        clientDecorations_ = decorations;
         RethrowFault();
         if (clientDecorations_ == nullptr) {
             throw std::runtime_error("cannot start the window decorations on the Wayland "
