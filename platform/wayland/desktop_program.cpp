@@ -41,25 +41,30 @@ TDesktopProgram::TDesktopProgram() {
     const std::string driver = Environment("SDL_VIDEODRIVER");
     const std::string name = WaylandDisplayName();
     if (driver == "wayland" || (driver.empty() && !name.empty())) {
-        if (name.empty()) {
-            throw std::runtime_error("cannot reach the window system with SDL_VIDEODRIVER "
-                                     "\"wayland\": no Wayland display is set (WAYLAND_DISPLAY)");
+        // Insisted on, Wayland is the only display tried; otherwise X11 may still serve.
+        const bool insisted = driver == "wayland";
+        std::string tried;
+        if (insisted) {
+            tried = "with SDL_VIDEODRIVER \"wayland\"" +
+                    (name.empty() ? "" : ", WAYLAND_DISPLAY \"" + name + "\"");
         }
-        const bool inRuntimeFolder = name.front() != '/';
-        if (inRuntimeFolder && Environment("XDG_RUNTIME_DIR").empty()) {
-            if (driver == "wayland" || Environment("DISPLAY").empty()) {
-                throw std::runtime_error("cannot reach the window system: cannot connect to "
-                                         "the Wayland display \"" +
-                                         name + "\" (XDG_RUNTIME_DIR is not set)");
-            }
+        const bool fallBack = !insisted && !Environment("DISPLAY").empty();
+        std::string failure;
+        if (name.empty()) {
+            failure = "no Wayland display is set (WAYLAND_DISPLAY)";
+        } else if (name.front() != '/' && Environment("XDG_RUNTIME_DIR").empty()) {
+            failure = "cannot connect to the Wayland display \"" + name +
+                      "\" (XDG_RUNTIME_DIR is not set)";
         } else if (wl_display* display = wl_display_connect(name.c_str())) {
             InstallSdlServices();
             wayland_ = std::make_unique<TWaylandBackend>(display, name);
             return;
-        } else if (driver == "wayland" || Environment("DISPLAY").empty()) {
-            throw std::runtime_error("cannot reach the window system: cannot connect to the "
-                                     "Wayland display \"" +
-                                     name + "\"");
+        } else {
+            failure = "cannot connect to the Wayland display \"" + name + "\"";
+        }
+        if (!fallBack) {
+            throw std::runtime_error("cannot reach the window system" +
+                                     (tried.empty() ? "" : " " + tried) + ": " + failure);
         }
     }
     // SDL's own choice of driver then says which displays it tried, X11's among them.

@@ -224,10 +224,11 @@ void TWaylandBackend::OutputsChanged() {
 libdecor* TWaylandBackend::ClientDecorations() {
     if (clientDecorations_ == nullptr) {
         decorationsUser = this;
+        // The plugin binds the compositor's globals as their announcements are handled, which
+        // the round trip makes sure of. A plugin whose start a lost connection cut short
+        // destroys objects it never made when it is let go: it is kept to the process's end.
         libdecor* decorations = libdecor_new(display_, &DecorationsListener);
-        if (wl_display_get_error(display_) != 0) {
-            // A plugin whose start the lost connection cut short destroys objects it never
-            // made when it is let go: it is kept to the end of the process instead.
+        if (wl_display_roundtrip(display_) < 0 || wl_display_get_error(display_) != 0) {
             abandonedDecorations = decorations;
             ThrowConnectionFault();
         }

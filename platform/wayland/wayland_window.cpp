@@ -52,14 +52,23 @@ TWaylandWindow::TWaylandWindow(TWaylandBackend& backend, const TWindowRequest& r
         wp_fractional_scale_v1_add_listener(fractionalScale_, &fractionalListener, this);
         viewport_ = wp_viewporter_get_viewport(globals.Viewporter, surface_);
     }
-    if (globals.ServerDecorations != nullptr) {
-        MakeServerDecoratedWindow(request);
-    } else {
-        MakeClientDecoratedWindow(request);
+    try {
+        if (globals.ServerDecorations != nullptr) {
+            MakeServerDecoratedWindow(request);
+        } else {
+            MakeClientDecoratedWindow(request);
+        }
+    } catch (...) {
+        Release();
+        throw;
     }
 }
 
 TWaylandWindow::~TWaylandWindow() {
+    Release();
+}
+
+void TWaylandWindow::Release() {
     backend_.ForgetWindow(surface_);
     if (frameCallback_ != nullptr) {
         wl_callback_destroy(frameCallback_);

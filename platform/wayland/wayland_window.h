@@ -50,6 +50,8 @@ public:
     void ScaleMayHaveChanged();
 
 private:
+    // Lets go of the window's objects, the surface last.
+    void Release();
     void MakeServerDecoratedWindow(const TWindowRequest& request);
     void MakeClientDecoratedWindow(const TWindowRequest& request);
     static void DecoratedConfigure(libdecor_frame* frame, libdecor_configuration* configuration,

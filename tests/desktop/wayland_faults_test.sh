@@ -4,13 +4,16 @@
 # error, and an ending signal it was started with ignored stays ignored; the compositor killed
 # during play, or in the first 150 ms of the game's start, ends it within a few seconds with
 # one line and status 1, never a crash or a hang. Under weston's headless backend, with no seat
-# at all, the game plays by its drop timer alone. Run on an X server of its own
+# at all, the game plays by its drop timer alone. A compositor that ends the connection with a
+# protocol error, or offers no xdg_wm_base, gets one line naming what failed. Run on an X
+# server of its own
 # (tests/lib/with_xvfb.sh).
 set -u
-usage="usage: wayland_faults_test.sh GAME GRAB_WINDOW HEADLESS_MATCH"
+usage="usage: wayland_faults_test.sh GAME GRAB_WINDOW HEADLESS_MATCH FAULTY_COMPOSITOR"
 game=${1:?$usage}
 grab_window=${2:?$usage}
 headless_match=${3:?$usage}
+faulty_compositor=${4:?$usage}
 
 source "$(dirname "$0")/../lib/x11_window.sh"
 source "$(dirname "$0")/../lib/weston.sh"
@@ -110,7 +113,35 @@ else
 fi
 weston_stop
 
+# Compositors that fail the game on purpose.
+faulty=
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; [ -n "$faulty" ] && kill "$faulty" 2>/dev/null
+    weston_stop; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work/runtime-faulty
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+refused='crumlet-32: the Wayland compositor "faulty" ended the connection for a protocol error: '
+refused+='wl_compositor error 0 \(wl_compositor@[0-9]+: error 0: this compositor refuses every client\)'
+bare='crumlet-32: the Wayland compositor "faulty" offers no xdg_wm_base, which a window needs'
+for mode in refuse bare; do
+    "$faulty_compositor" "$mode" faulty &
+    faulty=$!
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/faulty" ] && break
+        sleep 0.05
+    done
+    env --default-signal -u DISPLAY WAYLAND_DISPLAY=faulty "$game" >"$work/out" 2>"$work/err" &
+    pid=$!
+    if [ "$mode" = refuse ]; then
+        expect_fault_end 5 "a protocol error at the start" "$refused"
+    else
+        expect_fault_end 5 "a compositor without xdg_wm_base" "$bare"
+    fi
+    kill "$faulty"
+    wait "$faulty" 2>/dev/null
+    faulty=
+done
+
 [ "$failures" -eq 0 ] &&
     echo "Wayland faults: SIGINT, SIGHUP, an inherited ignore, the compositor gone in play and" \
-        "in the start with one line, and play without a seat"
+        "in the start with one line, play without a seat, a protocol error and a missing global"
 exit $((failures > 0))

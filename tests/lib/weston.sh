@@ -32,18 +32,21 @@ weston_start_headless() {
     compositor=
 }
 
+# weston_open OPTIONS...: starts weston with these options on the socket that weston_socket
+# names (crumlet-test unless set) and waits for the socket.
 weston_open() {
+    local socket=${weston_socket:-crumlet-test}
     weston_runs=$((weston_runs + 1))
     export XDG_RUNTIME_DIR=$work/runtime-$weston_runs
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
     local config=--no-config
     [[ " $* " == *" --config="* ]] && config=
-    ASAN_OPTIONS=detect_leaks=0 weston $config --socket=crumlet-test --idle-time=0 \
+    ASAN_OPTIONS=detect_leaks=0 weston $config --socket="$socket" --idle-time=0 \
         --width=$output_width --height=$output_height "$@" >"$work/weston.log" 2>&1 &
     weston_pid=$!
     local _
     for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/crumlet-test" ] && return
+        [ -S "$XDG_RUNTIME_DIR/$socket" ] && return
         sleep 0.1
     done
     echo "FAIL: weston did not come up within 10 s:"
