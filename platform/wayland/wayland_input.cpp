@@ -71,6 +71,7 @@ void TWaylandInput::Capabilities(void* data, wl_seat* seat, std::uint32_t capabi
             [](void* data, wl_keyboard*, std::uint32_t, wl_surface* surface, wl_array*) {
                 auto& self = *static_cast<TWaylandInput*>(data);
                 self.keyboardFocus_ = self.backend_.WindowOf(surface);
+                self.KeymapReady();
             },
         .leave =
             [](void* data, wl_keyboard*, std::uint32_t, wl_surface*) {
@@ -87,7 +88,7 @@ void TWaylandInput::Capabilities(void* data, wl_seat* seat, std::uint32_t capabi
             [](void* data, wl_keyboard*, std::uint32_t, std::uint32_t depressed,
                std::uint32_t latched, std::uint32_t locked, std::uint32_t group) {
                 auto& self = *static_cast<TWaylandInput*>(data);
-                if (self.keyboardState_ != nullptr) {
+                if (self.KeymapReady()) {
                     xkb_state_update_mask(self.keyboardState_, depressed, latched, locked, 0, 0,
                                           group);
                 }
@@ -167,19 +168,33 @@ void TWaylandInput::Keymap(std::uint32_t format, int file, std::uint32_t size) {
         return;
     }
     // The text ends in a zero byte, which the size counts.
-    xkb_keymap* keymap = xkb_keymap_new_from_buffer(
-        keyboardContext_, static_cast<const char*>(text), size > 0 ? size - 1 : 0,
-        XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    keymapText_.assign(static_cast<const char*>(text), size > 0 ? size - 1 : 0);
     munmap(text, size);
-    if (keymap == nullptr) {
-        backend_.Fail("cannot read the keymap that the Wayland compositor sent");
-        return;
-    }
     xkb_state_unref(keyboardState_);
     xkb_keymap_unref(keymap_);
-    keymap_ = keymap;
-    keyboardState_ = xkb_state_new(keymap_);
+    keyboardState_ = nullptr;
+    keymap_ = nullptr;
     repeat_.reset();
+}
+
+// Compiling a keymap takes longer than anything else before the first frame, and nothing needs
+// it until the window has the keyboard.
+bool TWaylandInput::KeymapReady() {
+    if (keyboardState_ != nullptr) {
+        return true;
+    }
+    if (keymapText_.empty()) {
+        return false;
+    }
+    keymap_ = xkb_keymap_new_from_buffer(keyboardContext_, keymapText_.data(), keymapText_.size(),
+                                         XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    keymapText_.clear();
+    if (keymap_ == nullptr) {
+        backend_.Fail("cannot read the keymap that the Wayland compositor sent");
+        return false;
+    }
+    keyboardState_ = xkb_state_new(keymap_);
+    return keyboardState_ != nullptr;
 }
 
 TKeyDownEvent TWaylandInput::KeyDownOf(std::uint32_t key) const {
@@ -194,7 +209,7 @@ void TWaylandInput::Key(std::uint32_t key, bool pressed) {
         }
         return;
     }
-    if (keyboardState_ == nullptr || keyboardFocus_ == nullptr) {
+    if (keyboardFocus_ == nullptr || !KeymapReady()) {
         return;
     }
     backend_.Post(KeyDownOf(key));

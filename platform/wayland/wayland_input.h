@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "../backend_events.h"
 #include "../double_click.h"
@@ -42,6 +43,8 @@ private:
 
     static void Capabilities(void* data, wl_seat* seat, std::uint32_t capabilities);
     void Keymap(std::uint32_t format, int file, std::uint32_t size);
+    // Compiles the keymap the compositor sent, on first need; false while there is none.
+    bool KeymapReady();
     void Key(std::uint32_t key, bool pressed);
     void Button(std::uint32_t time, std::uint32_t button, bool pressed);
     void SetCursor(std::uint32_t serial);
@@ -52,6 +55,8 @@ private:
     wl_keyboard* keyboard_ = nullptr;
     wl_pointer* pointer_ = nullptr;
     xkb_context* keyboardContext_ = nullptr;
+    // The compositor's keymap as it sent it, until it is compiled.
+    std::string keymapText_;
     xkb_keymap* keymap_ = nullptr;
     xkb_state* keyboardState_ = nullptr;
     // Where the keyboard and the pointer are; null while outside the game's windows (the
