@@ -262,27 +262,38 @@ void TWaylandInput::Button(std::uint32_t time, std::uint32_t button, bool presse
     }
 }
 
+// The theme's pointer at the window's scale, so that it is as large as over other windows.
 void TWaylandInput::SetCursor(std::uint32_t serial) {
-    if (cursorTheme_ == nullptr) {
-        cursorTheme_ = wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), CursorSize(),
+    const int scale = pointerFocus_->Scale();
+    if (cursorTheme_ == nullptr || cursorScale_ != scale) {
+        if (cursorTheme_ != nullptr) {
+            wl_cursor_theme_destroy(cursorTheme_);
+        }
+        cursorScale_ = scale;
+        cursorTheme_ = wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), CursorSize() * scale,
                                             backend_.Globals().Shm);
         wl_cursor* cursor = cursorTheme_ != nullptr
                                 ? wl_cursor_theme_get_cursor(cursorTheme_, "left_ptr")
                                 : nullptr;
         if (cursor == nullptr || cursor->image_count == 0) {
-            return;
+            cursorImage_ = nullptr;
+        } else {
+            cursorImage_ = cursor->images[0];
+            if (cursorSurface_ == nullptr) {
+                cursorSurface_ = wl_compositor_create_surface(backend_.Globals().Compositor);
+            }
+            wl_surface_set_buffer_scale(cursorSurface_, scale);
+            wl_surface_attach(cursorSurface_, wl_cursor_image_get_buffer(cursorImage_), 0, 0);
+            wl_surface_damage_buffer(cursorSurface_, 0, 0,
+                                     static_cast<std::int32_t>(cursorImage_->width),
+                                     static_cast<std::int32_t>(cursorImage_->height));
+            wl_surface_commit(cursorSurface_);
         }
-        wl_cursor_image* image = cursor->images[0];
-        cursorSurface_ = wl_compositor_create_surface(backend_.Globals().Compositor);
-        wl_surface_attach(cursorSurface_, wl_cursor_image_get_buffer(image), 0, 0);
-        wl_surface_damage_buffer(cursorSurface_, 0, 0, static_cast<std::int32_t>(image->width),
-                                 static_cast<std::int32_t>(image->height));
-        wl_surface_commit(cursorSurface_);
-        cursorHotspotX_ = static_cast<int>(image->hotspot_x);
-        cursorHotspotY_ = static_cast<int>(image->hotspot_y);
     }
-    if (cursorSurface_ != nullptr) {
-        wl_pointer_set_cursor(pointer_, serial, cursorSurface_, cursorHotspotX_, cursorHotspotY_);
+    if (cursorImage_ != nullptr) {
+        wl_pointer_set_cursor(pointer_, serial, cursorSurface_,
+                              static_cast<std::int32_t>(cursorImage_->hotspot_x) / scale,
+                              static_cast<std::int32_t>(cursorImage_->hotspot_y) / scale);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "../backend_events.h"
 #include "../double_click.h"
 
+struct wl_cursor_image;
 struct wl_cursor_theme;
 struct wl_keyboard;
 struct wl_pointer;
@@ -70,7 +71,7 @@ private:
     std::optional<TRepeat> repeat_;
     TDoubleClickRule doubleClicks_{TDoubleClickLimits{}};
     wl_cursor_theme* cursorTheme_ = nullptr;
+    int cursorScale_ = 0;
+    wl_cursor_image* cursorImage_ = nullptr;
     wl_surface* cursorSurface_ = nullptr;
-    int cursorHotspotX_ = 0;
-    int cursorHotspotY_ = 0;
 };
