@@ -39,14 +39,15 @@ TShmBuffer::TShmBuffer(wl_shm* shm, int width, int height, std::function<void()>
     buffer_ = wl_shm_pool_create_buffer(pool, 0, width, height, width * 4, WL_SHM_FORMAT_XRGB8888);
     wl_shm_pool_destroy(pool);
     close(file);
-    static const wl_buffer_listener listener = {
-        .release =
-            [](void* data, wl_buffer*) {
-                auto& self = *static_cast<TShmBuffer*>(data);
-                self.busy_ = false;
-                self.released_();
-            },
-    };
+    static const wl_buffer_listener listener = [] {
+        wl_buffer_listener listener{};
+        listener.release = [](void* data, wl_buffer*) {
+            auto& self = *static_cast<TShmBuffer*>(data);
+            self.busy_ = false;
+            self.released_();
+        };
+        return listener;
+    }();
     wl_buffer_add_listener(buffer_, &listener, this);
     image_.Borrow(static_cast<std::uint32_t*>(memory_), width, height);
 }

@@ -57,9 +57,15 @@ libdecor_interface DecorationsListener = [] {
     return listener;
 }();
 
-const xdg_wm_base_listener WindowManagerListener = {
-    .ping = [](void*, xdg_wm_base* base, std::uint32_t serial) { xdg_wm_base_pong(base, serial); },
-};
+// Listeners are filled field by field, here and beside: newer Wayland libraries add events at
+// their end, which stay empty, as the versions bound here never send them.
+const xdg_wm_base_listener WindowManagerListener = [] {
+    xdg_wm_base_listener listener{};
+    listener.ping = [](void*, xdg_wm_base* base, std::uint32_t serial) {
+        xdg_wm_base_pong(base, serial);
+    };
+    return listener;
+}();
 
 } // namespace
 
@@ -75,8 +81,12 @@ TWaylandBackend::TWaylandBackend(wl_display* display, std::string displayName)
 
 void TWaylandBackend::Start() {
     wl_log_set_handler_client(KeepLibraryMessage);
-    static const wl_registry_listener registryListener = {.global = Global,
-                                                          .global_remove = GlobalRemove};
+    static const wl_registry_listener registryListener = [] {
+        wl_registry_listener listener{};
+        listener.global = Global;
+        listener.global_remove = GlobalRemove;
+        return listener;
+    }();
     registry_ = wl_display_get_registry(display_);
     wl_registry_add_listener(registry_, &registryListener, this);
     // The globals first, then what binding them told: the outputs' scales, the seat's abilities.
@@ -166,22 +176,28 @@ void TWaylandBackend::Global(void* data, wl_registry* registry, std::uint32_t na
             self.input_ = std::make_unique<TWaylandInput>(
                 self, static_cast<wl_seat*>(bind(&wl_seat_interface, SeatVersion)));
         } else if (offered == wl_output_interface.name && version >= OutputVersion) {
-            static const wl_output_listener outputListener = {
-                .geometry = [](void*, wl_output*, std::int32_t, std::int32_t, std::int32_t,
-                               std::int32_t, std::int32_t, const char*, const char*,
-                               std::int32_t) {},
-                .mode = [](void*, wl_output*, std::uint32_t, std::int32_t, std::int32_t,
-                           std::int32_t) {},
-                .done = [](void* data,
-                           wl_output*) { static_cast<TWaylandBackend*>(data)->OutputsChanged(); },
-                .scale =
-                    [](void* data, wl_output* output, std::int32_t scale) {
-                        auto& self = *static_cast<TWaylandBackend*>(data);
-                        self.outputs_[output].Scale = std::max(1, scale);
-                    },
-                .name = [](void*, wl_output*, const char*) {},
-                .description = [](void*, wl_output*, const char*) {},
-            };
+            static const wl_output_listener outputListener = [] {
+                wl_output_listener listener{};
+                listener.geometry = [](void*, wl_output*, std::int32_t, std::int32_t, std::int32_t,
+                                       std::int32_t, std::int32_t, const char*, const char*,
+                                       std::int32_t) {
+                };
+                listener.mode = [](void*, wl_output*, std::uint32_t, std::int32_t, std::int32_t,
+                                   std::int32_t) {
+                };
+                listener.done = [](void* data, wl_output*) {
+                    static_cast<TWaylandBackend*>(data)->OutputsChanged();
+                };
+                listener.scale = [](void* data, wl_output* output, std::int32_t scale) {
+                    auto& self = *static_cast<TWaylandBackend*>(data);
+                    self.outputs_[output].Scale = std::max(1, scale);
+                };
+                listener.name = [](void*, wl_output*, const char*) {
+                };
+                listener.description = [](void*, wl_output*, const char*) {
+                };
+                return listener;
+            }();
             auto* output = static_cast<wl_output*>(bind(&wl_output_interface, OutputVersion));
             self.outputs_[output] = TOutput{name, 1};
             wl_output_add_listener(output, &outputListener, &self);

@@ -33,10 +33,13 @@ TWaylandInput::TWaylandInput(TWaylandBackend& backend, wl_seat* seat)
         wl_seat_destroy(seat_);
         throw std::runtime_error("cannot start the keyboard library");
     }
-    static const wl_seat_listener seatListener = {
-        .capabilities = Capabilities,
-        .name = [](void*, wl_seat*, const char*) {},
-    };
+    static const wl_seat_listener seatListener = [] {
+        wl_seat_listener listener{};
+        listener.capabilities = Capabilities;
+        listener.name = [](void*, wl_seat*, const char*) {
+        };
+        return listener;
+    }();
     wl_seat_add_listener(seat_, &seatListener, this);
 }
 
@@ -61,79 +64,81 @@ TWaylandInput::~TWaylandInput() {
 
 void TWaylandInput::Capabilities(void* data, wl_seat* seat, std::uint32_t capabilities) {
     auto& self = *static_cast<TWaylandInput*>(data);
-    static const wl_keyboard_listener keyboardListener = {
-        .keymap =
-            [](void* data, wl_keyboard*, std::uint32_t format, std::int32_t file,
-               std::uint32_t size) {
-                static_cast<TWaylandInput*>(data)->Keymap(format, file, size);
-            },
-        .enter =
-            [](void* data, wl_keyboard*, std::uint32_t, wl_surface* surface, wl_array*) {
-                auto& self = *static_cast<TWaylandInput*>(data);
-                self.keyboardFocus_ = self.backend_.WindowOf(surface);
-                self.KeymapReady();
-            },
-        .leave =
-            [](void* data, wl_keyboard*, std::uint32_t, wl_surface*) {
-                auto& self = *static_cast<TWaylandInput*>(data);
-                self.keyboardFocus_ = nullptr;
+    static const wl_keyboard_listener keyboardListener = [] {
+        wl_keyboard_listener listener{};
+        listener.keymap = [](void* data, wl_keyboard*, std::uint32_t format, std::int32_t file,
+                             std::uint32_t size) {
+            static_cast<TWaylandInput*>(data)->Keymap(format, file, size);
+        };
+        listener.enter = [](void* data, wl_keyboard*, std::uint32_t, wl_surface* surface,
+                            wl_array*) {
+            auto& self = *static_cast<TWaylandInput*>(data);
+            self.keyboardFocus_ = self.backend_.WindowOf(surface);
+            self.KeymapReady();
+        };
+        listener.leave = [](void* data, wl_keyboard*, std::uint32_t, wl_surface*) {
+            auto& self = *static_cast<TWaylandInput*>(data);
+            self.keyboardFocus_ = nullptr;
+            self.repeat_.reset();
+        };
+        listener.key = [](void* data, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t key,
+                          std::uint32_t state) {
+            static_cast<TWaylandInput*>(data)->Key(key, state == WL_KEYBOARD_KEY_STATE_PRESSED);
+        };
+        listener.modifiers = [](void* data, wl_keyboard*, std::uint32_t, std::uint32_t depressed,
+                                std::uint32_t latched, std::uint32_t locked, std::uint32_t group) {
+            auto& self = *static_cast<TWaylandInput*>(data);
+            if (self.KeymapReady()) {
+                xkb_state_update_mask(self.keyboardState_, depressed, latched, locked, 0, 0, group);
+            }
+        };
+        listener.repeat_info = [](void* data, wl_keyboard*, std::int32_t rate, std::int32_t delay) {
+            auto& self = *static_cast<TWaylandInput*>(data);
+            self.repeatRate_ = std::max(0, rate);
+            self.repeatDelay_ = std::max(0, delay);
+            if (self.repeatRate_ == 0) {
                 self.repeat_.reset();
-            },
-        .key =
-            [](void* data, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t key,
-               std::uint32_t state) {
-                static_cast<TWaylandInput*>(data)->Key(key, state == WL_KEYBOARD_KEY_STATE_PRESSED);
-            },
-        .modifiers =
-            [](void* data, wl_keyboard*, std::uint32_t, std::uint32_t depressed,
-               std::uint32_t latched, std::uint32_t locked, std::uint32_t group) {
-                auto& self = *static_cast<TWaylandInput*>(data);
-                if (self.KeymapReady()) {
-                    xkb_state_update_mask(self.keyboardState_, depressed, latched, locked, 0, 0,
-                                          group);
-                }
-            },
-        .repeat_info =
-            [](void* data, wl_keyboard*, std::int32_t rate, std::int32_t delay) {
-                auto& self = *static_cast<TWaylandInput*>(data);
-                self.repeatRate_ = std::max(0, rate);
-                self.repeatDelay_ = std::max(0, delay);
-                if (self.repeatRate_ == 0) {
-                    self.repeat_.reset();
-                }
-            },
-    };
-    static const wl_pointer_listener pointerListener = {
-        .enter =
-            [](void* data, wl_pointer*, std::uint32_t serial, wl_surface* surface, wl_fixed_t x,
-               wl_fixed_t y) {
-                auto& self = *static_cast<TWaylandInput*>(data);
-                self.pointerFocus_ = self.backend_.WindowOf(surface);
-                self.pointerAt_ = TPoint{wl_fixed_to_int(x), wl_fixed_to_int(y)};
-                if (self.pointerFocus_ != nullptr) {
-                    self.SetCursor(serial);
-                }
-            },
-        .leave = [](void* data, wl_pointer*, std::uint32_t,
-                    wl_surface*) { static_cast<TWaylandInput*>(data)->pointerFocus_ = nullptr; },
-        .motion =
-            [](void* data, wl_pointer*, std::uint32_t, wl_fixed_t x, wl_fixed_t y) {
-                static_cast<TWaylandInput*>(data)->pointerAt_ =
-                    TPoint{wl_fixed_to_int(x), wl_fixed_to_int(y)};
-            },
-        .button =
-            [](void* data, wl_pointer*, std::uint32_t, std::uint32_t time, std::uint32_t button,
-               std::uint32_t state) {
-                static_cast<TWaylandInput*>(data)->Button(time, button,
-                                                          state == WL_POINTER_BUTTON_STATE_PRESSED);
-            },
-        .axis = [](void*, wl_pointer*, std::uint32_t, std::uint32_t, wl_fixed_t) {},
-        .frame = [](void*, wl_pointer*) {},
-        .axis_source = [](void*, wl_pointer*, std::uint32_t) {},
-        .axis_stop = [](void*, wl_pointer*, std::uint32_t, std::uint32_t) {},
-        .axis_discrete = [](void*, wl_pointer*, std::uint32_t, std::int32_t) {},
-        .axis_value120 = [](void*, wl_pointer*, std::uint32_t, std::int32_t) {},
-    };
+            }
+        };
+        return listener;
+    }();
+    static const wl_pointer_listener pointerListener = [] {
+        wl_pointer_listener listener{};
+        listener.enter = [](void* data, wl_pointer*, std::uint32_t serial, wl_surface* surface,
+                            wl_fixed_t x, wl_fixed_t y) {
+            auto& self = *static_cast<TWaylandInput*>(data);
+            self.pointerFocus_ = self.backend_.WindowOf(surface);
+            self.pointerAt_ = TPoint{wl_fixed_to_int(x), wl_fixed_to_int(y)};
+            if (self.pointerFocus_ != nullptr) {
+                self.SetCursor(serial);
+            }
+        };
+        listener.leave = [](void* data, wl_pointer*, std::uint32_t, wl_surface*) {
+            static_cast<TWaylandInput*>(data)->pointerFocus_ = nullptr;
+        };
+        listener.motion = [](void* data, wl_pointer*, std::uint32_t, wl_fixed_t x, wl_fixed_t y) {
+            static_cast<TWaylandInput*>(data)->pointerAt_ =
+                TPoint{wl_fixed_to_int(x), wl_fixed_to_int(y)};
+        };
+        listener.button = [](void* data, wl_pointer*, std::uint32_t, std::uint32_t time,
+                             std::uint32_t button, std::uint32_t state) {
+            static_cast<TWaylandInput*>(data)->Button(time, button,
+                                                      state == WL_POINTER_BUTTON_STATE_PRESSED);
+        };
+        listener.axis = [](void*, wl_pointer*, std::uint32_t, std::uint32_t, wl_fixed_t) {
+        };
+        listener.frame = [](void*, wl_pointer*) {
+        };
+        listener.axis_source = [](void*, wl_pointer*, std::uint32_t) {
+        };
+        listener.axis_stop = [](void*, wl_pointer*, std::uint32_t, std::uint32_t) {
+        };
+        listener.axis_discrete = [](void*, wl_pointer*, std::uint32_t, std::int32_t) {
+        };
+        listener.axis_value120 = [](void*, wl_pointer*, std::uint32_t, std::int32_t) {
+        };
+        return listener;
+    }();
     const bool hasKeyboard = (capabilities & WL_SEAT_CAPABILITY_KEYBOARD) != 0;
     if (hasKeyboard && self.keyboard_ == nullptr) {
         self.keyboard_ = wl_seat_get_keyboard(seat);

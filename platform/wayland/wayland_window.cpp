@@ -27,26 +27,30 @@ TWaylandWindow::TWaylandWindow(TWaylandBackend& backend, const TWindowRequest& r
     const TWaylandGlobals& globals = backend_.Globals();
     surface_ = wl_compositor_create_surface(globals.Compositor);
     backend_.AddWindow(surface_, this);
-    static const wl_surface_listener surfaceListener = {
-        .enter =
-            [](void* data, wl_surface*, wl_output* output) {
-                auto& self = *static_cast<TWaylandWindow*>(data);
-                self.outputs_.push_back(output);
-                self.ScaleMayHaveChanged();
-            },
-        .leave = [](void* data, wl_surface*,
-                    wl_output* output) { static_cast<TWaylandWindow*>(data)->LeaveOutput(output); },
-    };
+    static const wl_surface_listener surfaceListener = [] {
+        wl_surface_listener listener{};
+        listener.enter = [](void* data, wl_surface*, wl_output* output) {
+            auto& self = *static_cast<TWaylandWindow*>(data);
+            self.outputs_.push_back(output);
+            self.ScaleMayHaveChanged();
+        };
+        listener.leave = [](void* data, wl_surface*, wl_output* output) {
+            static_cast<TWaylandWindow*>(data)->LeaveOutput(output);
+        };
+        return listener;
+    }();
     wl_surface_add_listener(surface_, &surfaceListener, this);
     if (globals.FractionalScale != nullptr && globals.Viewporter != nullptr) {
-        static const wp_fractional_scale_v1_listener fractionalListener = {
-            .preferred_scale =
-                [](void* data, wp_fractional_scale_v1*, std::uint32_t scale) {
-                    auto& self = *static_cast<TWaylandWindow*>(data);
-                    self.preferredScale120_ = static_cast<int>(std::min<std::uint32_t>(scale, 960));
-                    self.ScaleMayHaveChanged();
-                },
-        };
+        static const wp_fractional_scale_v1_listener fractionalListener = [] {
+            wp_fractional_scale_v1_listener listener{};
+            listener.preferred_scale = [](void* data, wp_fractional_scale_v1*,
+                                          std::uint32_t scale) {
+                auto& self = *static_cast<TWaylandWindow*>(data);
+                self.preferredScale120_ = static_cast<int>(std::min<std::uint32_t>(scale, 960));
+                self.ScaleMayHaveChanged();
+            };
+            return listener;
+        }();
         fractionalScale_ =
             wp_fractional_scale_manager_v1_get_fractional_scale(globals.FractionalScale, surface_);
         wp_fractional_scale_v1_add_listener(fractionalScale_, &fractionalListener, this);
@@ -101,24 +105,29 @@ void TWaylandWindow::Release() {
 // decorations, pinned to the form's size.
 void TWaylandWindow::MakeServerDecoratedWindow(const TWindowRequest& request) {
     const TWaylandGlobals& globals = backend_.Globals();
-    static const xdg_surface_listener xdgSurfaceListener = {
-        .configure =
-            [](void* data, xdg_surface* surface, std::uint32_t serial) {
-                xdg_surface_ack_configure(surface, serial);
-                static_cast<TWaylandWindow*>(data)->Configured();
-            },
-    };
-    static const xdg_toplevel_listener toplevelListener = {
+    static const xdg_surface_listener xdgSurfaceListener = [] {
+        xdg_surface_listener listener{};
+        listener.configure = [](void* data, xdg_surface* surface, std::uint32_t serial) {
+            xdg_surface_ack_configure(surface, serial);
+            static_cast<TWaylandWindow*>(data)->Configured();
+        };
+        return listener;
+    }();
+    static const xdg_toplevel_listener toplevelListener = [] {
+        xdg_toplevel_listener listener{};
         // Whatever size the compositor proposes, the window stays the form's.
-        .configure = [](void*, xdg_toplevel*, std::int32_t, std::int32_t, wl_array*) {},
-        .close =
-            [](void* data, xdg_toplevel*) {
-                auto& self = *static_cast<TWaylandWindow*>(data);
-                self.backend_.Post(TCloseEvent{&self});
-            },
-        .configure_bounds = [](void*, xdg_toplevel*, std::int32_t, std::int32_t) {},
-        .wm_capabilities = [](void*, xdg_toplevel*, wl_array*) {},
-    };
+        listener.configure = [](void*, xdg_toplevel*, std::int32_t, std::int32_t, wl_array*) {
+        };
+        listener.close = [](void* data, xdg_toplevel*) {
+            auto& self = *static_cast<TWaylandWindow*>(data);
+            self.backend_.Post(TCloseEvent{&self});
+        };
+        listener.configure_bounds = [](void*, xdg_toplevel*, std::int32_t, std::int32_t) {
+        };
+        listener.wm_capabilities = [](void*, xdg_toplevel*, wl_array*) {
+        };
+        return listener;
+    }();
     xdgSurface_ = xdg_wm_base_get_xdg_surface(globals.WindowManager, surface_);
     xdg_surface_add_listener(xdgSurface_, &xdgSurfaceListener, this);
     toplevel_ = xdg_surface_get_toplevel(xdgSurface_);
@@ -127,9 +136,12 @@ void TWaylandWindow::MakeServerDecoratedWindow(const TWindowRequest& request) {
     xdg_toplevel_set_app_id(toplevel_, CRUMLET_APP_ID);
     xdg_toplevel_set_min_size(toplevel_, width_, height_);
     xdg_toplevel_set_max_size(toplevel_, width_, height_);
-    static const zxdg_toplevel_decoration_v1_listener decorationListener = {
-        .configure = [](void*, zxdg_toplevel_decoration_v1*, std::uint32_t) {},
-    };
+    static const zxdg_toplevel_decoration_v1_listener decorationListener = [] {
+        zxdg_toplevel_decoration_v1_listener listener{};
+        listener.configure = [](void*, zxdg_toplevel_decoration_v1*, std::uint32_t) {
+        };
+        return listener;
+    }();
     decoration_ =
         zxdg_decoration_manager_v1_get_toplevel_decoration(globals.ServerDecorations, toplevel_);
     zxdg_toplevel_decoration_v1_add_listener(decoration_, &decorationListener, this);
@@ -288,15 +300,16 @@ bool TWaylandWindow::SendFrame() {
         wl_surface_damage_buffer(surface_, scaled.Left, scaled.Top, scaled.Width(),
                                  scaled.Height());
     }
-    static const wl_callback_listener frameListener = {
-        .done =
-            [](void* data, wl_callback* callback, std::uint32_t) {
-                auto& self = *static_cast<TWaylandWindow*>(data);
-                wl_callback_destroy(callback);
-                self.frameCallback_ = nullptr;
-                self.Guarded([&self] { self.SendFrame(); });
-            },
-    };
+    static const wl_callback_listener frameListener = [] {
+        wl_callback_listener listener{};
+        listener.done = [](void* data, wl_callback* callback, std::uint32_t) {
+            auto& self = *static_cast<TWaylandWindow*>(data);
+            wl_callback_destroy(callback);
+            self.frameCallback_ = nullptr;
+            self.Guarded([&self] { self.SendFrame(); });
+        };
+        return listener;
+    }();
     frameCallback_ = wl_surface_frame(surface_);
     wl_callback_add_listener(frameCallback_, &frameListener, this);
     wl_surface_commit(surface_);
