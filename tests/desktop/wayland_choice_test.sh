@@ -21,8 +21,8 @@ on_wayland() {
     env --default-signal "$@" WAYLAND_DEBUG=client "$game" >"$work/out" 2>"$work/err" &
     pid=$!
     for _ in $(seq 100); do
-        seen=$(grep -Ec -- '-> xdg_toplevel@[0-9]+\.set_app_id\("example\.crumlet32\.Crumlet32"\)' \
-            "$work/err")
+        seen=$(grep -Ec -- \
+            '-> xdg_toplevel[@#][0-9]+\.set_app_id\("example\.crumlet32\.Crumlet32"\)' "$work/err")
         [ "$seen" -gt 0 ] && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1

@@ -101,11 +101,13 @@ sleep 4
 if kill -0 "$pid" 2>/dev/null; then
     kill -TERM "$pid"
     expect_clean_end 10 "SIGTERM under weston's headless backend"
-    frames=$(grep -Ec '^\[ *[0-9.]+\] +-> wl_surface@[0-9]+\.attach\(wl_buffer' "$work/err")
+    # Newer Wayland libraries name the queue and write # for @.
+    frames=$(grep -Ec '^\[ *[0-9.:]+\] +(\{[^}]*\} +)?-> wl_surface[@#][0-9]+\.attach\(wl_buffer' \
+        "$work/err")
     [ "$frames" -ge 4 ] ||
         fail "expected the game to show a drop of its piece every 800 ms without a seat, saw \
 $frames pictures in 4 s"
-    grep -Ev '^\[ *[0-9.]+\] ' "$work/err" >"$work/errors"
+    grep -Ev '^\[ *[0-9.:]+\] ' "$work/err" >"$work/errors"
     [ -s "$work/errors" ] && fail "expected nothing but the protocol's log on standard error \
 without a seat, saw: $(cat "$work/errors")"
 else
@@ -120,7 +122,7 @@ trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; [ -n "$faulty" ] && kill "$fa
 export XDG_RUNTIME_DIR=$work/runtime-faulty
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 refused='crumlet-32: the Wayland compositor "faulty" ended the connection for a protocol error: '
-refused+='wl_compositor error 0 \(wl_compositor@[0-9]+: error 0: this compositor refuses every client\)'
+refused+='wl_compositor error 0 \(wl_compositor[@#][0-9]+: error 0: this compositor refuses every client\)'
 bare='crumlet-32: the Wayland compositor "faulty" offers no xdg_wm_base, which a window needs'
 for mode in refuse bare; do
     "$faulty_compositor" "$mode" faulty &

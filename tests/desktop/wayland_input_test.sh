@@ -18,9 +18,11 @@ other=
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; [ -n "$other" ] && kill "$other" 2>/dev/null
     weston_stop; rm -rf "$work"' EXIT
 
-# Pictures the game attached to its window in the protocol's log, from line FROM on.
+# Pictures the game attached to its window in the protocol's log, from line FROM on. Newer
+# Wayland libraries name the queue and write # for @.
 pictures_since() {
-    tail -n +"$1" "$work/err" | grep -Ec '^\[ *[0-9.]+\] +-> wl_surface@[0-9]+\.attach\(wl_buffer'
+    tail -n +"$1" "$work/err" |
+        grep -Ec '^\[ *[0-9.:]+\] +(\{[^}]*\} +)?-> wl_surface[@#][0-9]+\.attach\(wl_buffer'
 }
 
 # focus_game: a click on the well gives the game the keyboard, as a person's would.
@@ -83,9 +85,9 @@ done
 # The kiosk shell makes every window fill the output: the game keeps its own size.
 weston_start 1 --shell=kiosk-shell.so
 if game_start 1 WAYLAND_DEBUG=client; then
-    grep -Eq "xdg_toplevel@[0-9]+\.configure\($output_width, $output_height," "$work/err" ||
+    grep -Eq "xdg_toplevel[@#][0-9]+\.configure\($output_width, $output_height," "$work/err" ||
         fail "expected weston's kiosk shell to ask for a window of its output's size"
-    grep -Eq -- '-> xdg_surface@[0-9]+\.set_window_geometry\(0, 0, 353, 412\)' "$work/err" ||
+    grep -Eq -- '-> xdg_surface[@#][0-9]+\.set_window_geometry\(0, 0, 353, 412\)' "$work/err" ||
         fail "expected the game to answer the kiosk shell with its own size, 353 x 412"
     kill -TERM "$pid"
     expect_clean_end 10 "SIGTERM under the kiosk shell"
