@@ -13,6 +13,7 @@
 #include <fractional-scale-v1.h>
 #include <libdecor.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <viewporter.h>
 #include <wayland-client.h>
@@ -42,6 +43,48 @@ void KeepLibraryMessage(const char* format, va_list arguments) {
         lastLibraryMessage.pop_back();
     }
 }
+
+// What is written to standard error while it lives goes to a file of its own, and is passed on
+// at its end unless it is dropped: the decorations library and its plugin write their own
+// complaints there, which say nothing more than the game's one line when the connection failed.
+class TErrorCapture {
+public:
+    TErrorCapture()
+        : file_(memfd_create("crumlet-32-errors", MFD_CLOEXEC)), saved_(dup(STDERR_FILENO)) {
+        if (file_ >= 0 && saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(file_, STDERR_FILENO);
+        }
+    }
+    ~TErrorCapture() { End(true); }
+    TErrorCapture(const TErrorCapture&) = delete;
+    TErrorCapture& operator=(const TErrorCapture&) = delete;
+
+    void End(bool passOn) {
+        if (file_ >= 0 && saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, STDERR_FILENO);
+            char text[4096];
+            ssize_t got = 0;
+            lseek(file_, 0, SEEK_SET);
+            while (passOn && (got = read(file_, text, sizeof text)) > 0) {
+                [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text, got);
+            }
+        }
+        if (file_ >= 0) {
+            close(file_);
+        }
+        if (saved_ >= 0) {
+            close(saved_);
+        }
+        file_ = -1;
+        saved_ = -1;
+    }
+
+private:
+    int file_;
+    int saved_;
+};
 
 // The decorations library reports its faults without saying for whom; there is one backend.
 TWaylandBackend* decorationsUser = nullptr;
@@ -243,11 +286,14 @@ libdecor* TWaylandBackend::ClientDecorations() {
         // The plugin binds the compositor's globals as their announcements are handled, which
         // the round trip makes sure of. A plugin whose start a lost connection cut short
         // destroys objects it never made when it is let go: it is kept to the process's end.
+        TErrorCapture complaints;
         libdecor* decorations = libdecor_new(display_, &DecorationsListener);
         if (wl_display_roundtrip(display_) < 0 || wl_display_get_error(display_) != 0) {
             abandonedDecorations = decorations;
+            complaints.End(false);
             ThrowConnectionFault();
         }
+        complaints.End(true);
         clientDecorations_ = decorations;
         RethrowFault();
         if (clientDecorations_ == nullptr) {
