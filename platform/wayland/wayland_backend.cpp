@@ -9,6 +9,8 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include <fractional-scale-v1.h>
 #include <libdecor.h>

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "../backend.h"
-#include "../double_click.h"
 #include "ending_signals.h"
 
 struct libdecor;
