@@ -232,8 +232,8 @@ void TWaylandWindow::ScaleMayHaveChanged() {
     });
 }
 
-// New buffers for a new scale: the compositor may still read the old ones, which it may, as
-// a destroyed buffer's last contents stay on screen until the next commit replaces them.
+// New buffers for a new scale. The old ones go even while the compositor holds one: what it
+// showed last stays on the screen until the commit that follows replaces it.
 void TWaylandWindow::UseScale(int scale) {
     scale_ = scale;
     for (std::unique_ptr<TShmBuffer>& buffer : buffers_) {
