@@ -10,7 +10,7 @@
 #include <fcntl.h>
 
 #include "platform/application.h"
-#include "platform/sdl/sdl_program.h"
+#include "platform/wayland/desktop_program.h"
 #include "start_up.h"
 
 namespace {
@@ -20,9 +20,6 @@ constexpr std::string_view Usage = "usage: crumlet-32 [--help | --version]\n"
                                    "to stop playing.\n"
                                    "  --help     show this help and exit\n"
                                    "  --version  show the version and exit\n";
-
-// The name of the game's desktop file, which Wayland desktops know its window by.
-constexpr std::string_view DesktopId = "example.crumlet32.Crumlet32";
 
 // An argument as a message shows it: no longer than a line, its control bytes as escapes, so
 // that whatever was typed or pasted cannot steer the terminal.
@@ -88,9 +85,9 @@ int main(int argc, char** argv) {
     try {
         // Made here and ended here, before the program's static objects are torn down; the
         // backend first, so that it outlives the application's windows.
-        TSdlProgram sdl(DesktopId);
+        TDesktopProgram desktop(CRUMLET_DESKTOP_ID);
         TApplication application;
-        application.InstallBackend(sdl.Backend());
+        application.InstallBackend(desktop.Backend());
         SetUpApplication();
         application.Run();
     } catch (const std::exception& error) {

@@ -31,11 +31,16 @@
 #
 #   bench/app/floor_table.sh [--wayland] BUILD_DIR [ROUNDS [CPU_SECONDS]]
 #
-# With --wayland the programs run under weston, which shows its output on the bare X server,
-# with DISPLAY unset, so that they meet Wayland alone. The map watcher is an X client and sees
-# no Wayland window, so window mapped is n/a and has no goal there; the server's processor
-# time is weston's and its X server's together. The other goals are X11's; the figures under
-# Wayland are held against them for comparison.
+# With --wayland the game runs under weston, which shows its output on the bare X server, with
+# DISPLAY unset, so that it meets Wayland alone, against
+#   wltick 1  bench_bare_wayland_ticker 800: the box in C through libwayland-client, xdg-shell and
+#             two wl_shm buffers, the floor of any Wayland client's processor time at level 1's
+#             beat; wltick 5 the same at level 5's, 300
+#   X11 game  crumlet-32 on the same bare X server with WAYLAND_DISPLAY unset
+# in the same interleaved rounds. The server's processor time is weston's and its X server's
+# together. Goals there: resident memory at most 1.3 times the game's on X11, the first frame at
+# most 1.2 times the game's on X11, processor time at levels 1 and 5 at most 1.5 times the
+# Wayland ticker's at the same pace.
 #
 # BUILD_DIR is an optimised build with the benchmarks (cmake --preset bench; cmake --build
 # --preset bench). ROUNDS defaults to 5, CPU_SECONDS to 20. It needs Xvfb, and weston for
@@ -77,8 +82,13 @@ done
 command -v Xvfb >/dev/null || { echo "floor_table: Xvfb is not installed" >&2; exit 2; }
 if [ -n "$wayland" ]; then
     command -v weston >/dev/null || { echo "floor_table: weston is not installed" >&2; exit 2; }
-    # The Xlib ticker is an X client only.
-    names=(bare_c bare_cpp tick1 game tick5 level5)
+    names=(wltick1 game wltick5 level5 x11game)
+    program[wltick1]=$build/bench/app/bench_bare_wayland_ticker
+    program[wltick5]=$build/bench/app/bench_bare_wayland_ticker
+    program[x11game]=$build/app/crumlet-32
+    beat[wltick1]=800
+    beat[wltick5]=300
+    [ -x "${program[wltick1]}" ] || { echo "floor_table: ${program[wltick1]} is missing; build it first" >&2; exit 2; }
 fi
 
 # The tests' own way to a bare X server: it picks a free display itself, so no other X server
@@ -117,6 +127,7 @@ if [ -n "$wayland" ]; then
         exit 1
     }
     export WAYLAND_DISPLAY=crumlet-bench
+    x11_display=$DISPLAY
     unset DISPLAY
     servers=("$server" "$weston")
     server_name="weston + Xvfb"
@@ -170,7 +181,7 @@ measure() {
     # Left alone, the game at level 5 stacks up and starts over at level 1 about 40 s in,
     # so its span starts as soon as its first drop tick has set the pace; the ticking windows
     # at that pace are measured over the same span.
-    case $name in level5 | tick5 | xtick5) settle_seconds=1 ;; esac
+    case $name in level5 | tick5 | xtick5 | wltick5) settle_seconds=1 ;; esac
     rm -f "$frame_file"
     start=$(date +%s%N)
     local arguments=()
@@ -181,7 +192,10 @@ measure() {
         "${program[$name]}" "${arguments[@]}" >/dev/null 2>"$work/err" &
         pid=$!
     else
-        CRUMLET_FIRST_FRAME_FILE=$frame_file LD_PRELOAD=$shim "${program[$name]}" \
+        # The game on X11 beside Wayland meets the bare X server alone.
+        local launch=()
+        [ "$name" = x11game ] && launch=(env -u WAYLAND_DISPLAY DISPLAY="$x11_display")
+        CRUMLET_FIRST_FRAME_FILE=$frame_file LD_PRELOAD=$shim "${launch[@]}" "${program[$name]}" \
             "${arguments[@]}" >/dev/null 2>"$work/err" &
         pid=$!
         await_frame_file "$frame_file" "$pid" floor_table "${program[$name]}" "$work/err" || exit 1
@@ -251,48 +265,71 @@ for name in "${names[@]}"; do
     done
 done >"$work/medians"
 
-printf '\n'
-awk -v rounds="$rounds" -v s="$cpu_seconds" -v wayland="$wayland" -v server="$server_name" '
-    { m[$1, $2] = $3 }
-    function ratio(name, c, base) {
-        return m[base, c] > 0 ? sprintf("%.2f x", m[name, c] / m[base, c]) : "n/a"
-    }
-    function cpu(name, c) { return (name, c) in m ? sprintf("%.4f %%", m[name, c]) : "n/a" }
-    function against_ticks(name, c, tick, xtick) {
-        return sprintf("%s (%s of SDL2 ticking, %s of Xlib ticking)", cpu(name, c),
-            ratio(name, c, tick), (xtick, c) in m ? ratio(name, c, xtick) : "n/a")
-    }
-    END {
-        if (wayland)
-            printf "medians of %d rounds, under weston on Xvfb with DISPLAY unset (window mapped is %s):\n\n",
-                rounds, "n/a: the map watcher is an X client and sees no Wayland window"
-        else
+if [ -n "$wayland" ]; then
+    printf '\n'
+    awk -v rounds="$rounds" -v s="$cpu_seconds" -v server="$server_name" '
+        { m[$1, $2] = $3 }
+        function ratio(name, c, base) {
+            return m[base, c] > 0 ? sprintf("%.2f x", m[name, c] / m[base, c]) : "n/a"
+        }
+        END {
+            printf "medians of %d rounds, under weston on Xvfb with DISPLAY unset (the X11 game on the same Xvfb):\n\n", rounds
+            printf "| | bare wl_shm ticker (C) | Crumlet-32 on Wayland | Crumlet-32 on X11 |\n"
+            printf "|---|---|---|---|\n"
+            printf "| start -> first frame | %.2f ms | %.2f ms (%s of X11) | %.2f ms |\n",
+                m["wltick1", 1], m["game", 1], ratio("game", 1, "x11game"), m["x11game", 1]
+            printf "| resident memory | %.2f MiB | %.2f MiB (%s of X11) | %.2f MiB |\n",
+                m["wltick1", 3] / 1024, m["game", 3] / 1024, ratio("game", 3, "x11game"),
+                m["x11game", 3] / 1024
+            printf "| CPU, level 1 (%d s) | %.4f %% | %.4f %% (%s of the ticker) | %.4f %% |\n", s,
+                m["wltick1", 4], m["game", 4], ratio("game", 4, "wltick1"), m["x11game", 4]
+            printf "| CPU, level 5 (%d s) | %.4f %% | %.4f %% (%s of the ticker) | |\n", s,
+                m["wltick5", 4], m["level5", 4], ratio("level5", 4, "wltick5")
+            printf "| %s CPU, level 1 | %.4f %% | %.4f %% | |\n", server, m["wltick1", 5],
+                m["game", 5]
+            printf "| %s CPU, level 5 | %.4f %% | %.4f %% | |\n", server, m["wltick5", 5],
+                m["level5", 5]
+        }' "$work/medians"
+    printf '\nresident kB by mapping where the three differ, last round (wl_shm ticker, game on Wayland, game on X11):\n'
+    smaps=("$work/wltick1.smaps" "$work/game.smaps" "$work/x11game.smaps")
+else
+    printf '\n'
+    awk -v rounds="$rounds" -v s="$cpu_seconds" -v server="$server_name" '
+        { m[$1, $2] = $3 }
+        function ratio(name, c, base) {
+            return m[base, c] > 0 ? sprintf("%.2f x", m[name, c] / m[base, c]) : "n/a"
+        }
+        function cpu(name, c) { return (name, c) in m ? sprintf("%.4f %%", m[name, c]) : "n/a" }
+        function against_ticks(name, c, tick, xtick) {
+            return sprintf("%s (%s of SDL2 ticking, %s of Xlib ticking)", cpu(name, c),
+                ratio(name, c, tick), (xtick, c) in m ? ratio(name, c, xtick) : "n/a")
+        }
+        END {
             printf "medians of %d rounds, under Xvfb:\n\n", rounds
-        printf "| | bare window (C) | bare window (C++) | ticking, SDL2 (C) | ticking, Xlib (C) | Crumlet-32 |\n"
-        printf "|---|---|---|---|---|---|\n"
-        printf "| start -> first frame | %.2f ms | %.2f ms | | | %.2f ms (%s) |\n",
-            m["bare_c", 1], m["bare_cpp", 1], m["game", 1], ratio("game", 1, "bare_c")
-        if (wayland)
-            printf "| window mapped | n/a | n/a | | | n/a |\n"
-        else
+            printf "| | bare window (C) | bare window (C++) | ticking, SDL2 (C) | ticking, Xlib (C) | Crumlet-32 |\n"
+            printf "|---|---|---|---|---|---|\n"
+            printf "| start -> first frame | %.2f ms | %.2f ms | | | %.2f ms (%s) |\n",
+                m["bare_c", 1], m["bare_cpp", 1], m["game", 1], ratio("game", 1, "bare_c")
             printf "| window mapped | %.2f ms | %.2f ms | | | %.2f ms (%s) |\n",
                 m["bare_c", 2], m["bare_cpp", 2], m["game", 2], ratio("game", 2, "bare_c")
-        printf "| resident memory | %.2f MiB | %.2f MiB | | | %.2f MiB (%s of C, %s of C++) |\n",
-            m["bare_c", 3] / 1024, m["bare_cpp", 3] / 1024, m["game", 3] / 1024,
-            ratio("game", 3, "bare_c"), ratio("game", 3, "bare_cpp")
-        printf "| CPU while a game plays, level 1 (%d s) | %s | %s | %s | %s | %s |\n", s,
-            cpu("bare_c", 4), cpu("bare_cpp", 4), cpu("tick1", 4), cpu("xtick1", 4),
-            against_ticks("game", 4, "tick1", "xtick1")
-        printf "| CPU while a game plays, level 5 (%d s) | | | %s | %s | %s |\n", s,
-            cpu("tick5", 4), cpu("xtick5", 4), against_ticks("level5", 4, "tick5", "xtick5")
-        printf "| %s CPU, level 1 | %s | %s | %s | %s | %s |\n", server,
-            cpu("bare_c", 5), cpu("bare_cpp", 5), cpu("tick1", 5), cpu("xtick1", 5),
-            against_ticks("game", 5, "tick1", "xtick1")
-        printf "| %s CPU, level 5 | | | %s | %s | %s |\n", server,
-            cpu("tick5", 5), cpu("xtick5", 5), against_ticks("level5", 5, "tick5", "xtick5")
-    }' "$work/medians"
-
-printf '\nresident kB by mapping where the three differ, last round (bare C, bare C++, game):\n'
+            printf "| resident memory | %.2f MiB | %.2f MiB | | | %.2f MiB (%s of C, %s of C++) |\n",
+                m["bare_c", 3] / 1024, m["bare_cpp", 3] / 1024, m["game", 3] / 1024,
+                ratio("game", 3, "bare_c"), ratio("game", 3, "bare_cpp")
+            printf "| CPU while a game plays, level 1 (%d s) | %s | %s | %s | %s | %s |\n", s,
+                cpu("bare_c", 4), cpu("bare_cpp", 4), cpu("tick1", 4), cpu("xtick1", 4),
+                against_ticks("game", 4, "tick1", "xtick1")
+            printf "| CPU while a game plays, level 5 (%d s) | | | %s | %s | %s |\n", s,
+                cpu("tick5", 4), cpu("xtick5", 4), against_ticks("level5", 4, "tick5", "xtick5")
+            printf "| %s CPU, level 1 | %s | %s | %s | %s | %s |\n", server,
+                cpu("bare_c", 5), cpu("bare_cpp", 5), cpu("tick1", 5), cpu("xtick1", 5),
+                against_ticks("game", 5, "tick1", "xtick1")
+            printf "| %s CPU, level 5 | | | %s | %s | %s |\n", server,
+                cpu("tick5", 5), cpu("xtick5", 5), against_ticks("level5", 5, "tick5", "xtick5")
+        }' "$work/medians"
+    
+    printf '\nresident kB by mapping where the three differ, last round (bare C, bare C++, game):\n'
+    smaps=("$work/bare_c.smaps" "$work/bare_cpp.smaps" "$work/game.smaps")
+fi
 awk '
     FNR == 1 { file++ }
     { kb[$2, file] = $1; names[$2] }
@@ -303,16 +340,23 @@ awk '
             if (c != p || p != g) printf "  %-32s %7d %7d %7d\n", n, c, p, g
         }
         printf "  %-32s %7d %7d %7d\n", "(all mappings)", sum[1], sum[2], sum[3]
-    }' "$work/bare_c.smaps" "$work/bare_cpp.smaps" "$work/game.smaps" | sort -k1,1
+    }' "${smaps[@]}" | sort -k1,1
 
 awk -v wayland="$wayland" -v server="$server_name" '
     { m[$1, $2] = $3 }
     function check(ok, what) { if (!ok) { print "  misses: " what; missed = 1 } }
     END {
         printf "\n"
+        if (wayland) {
+            check(m["game", 3] <= 1.3 * m["x11game", 3], "resident at most 1.3 x the game on X11")
+            check(m["game", 1] <= 1.2 * m["x11game", 1], "first frame at most 1.2 x the game on X11")
+            check(m["game", 4] <= 1.5 * m["wltick1", 4], "CPU at level 1 at most 1.5 x the wl_shm ticker")
+            check(m["level5", 4] <= 1.5 * m["wltick5", 4], "CPU at level 5 at most 1.5 x the wl_shm ticker")
+            if (!missed) print "  every goal met"
+            exit missed
+        }
         check(m["game", 1] <= 1.05 * m["bare_c", 1], "first frame at most 1.05 x the C window")
-        if (!wayland)
-            check(m["game", 2] <= 1.05 * m["bare_c", 2], "window mapped at most 1.05 x the C window")
+        check(m["game", 2] <= 1.05 * m["bare_c", 2], "window mapped at most 1.05 x the C window")
         check(m["game", 3] <= 1.1 * m["bare_cpp", 3], "resident at most 1.1 x the C++ window")
         check(m["game", 3] <= 1.2 * m["bare_c", 3], "resident at most 1.2 x the C window")
         check(m["game", 4] < 0.05, "below 0.05 % of a core at level 1")

@@ -9,13 +9,13 @@
 #include "game/game.h"
 #include "game/level_table.h"
 #include "platform/application.h"
-#include "platform/sdl/sdl_program.h"
+#include "platform/wayland/desktop_program.h"
 
 int main() {
     try {
-        TSdlProgram sdl;
+        TDesktopProgram desktop(CRUMLET_DESKTOP_ID);
         TApplication application;
-        application.InstallBackend(sdl.Backend());
+        application.InstallBackend(desktop.Backend());
         SetUpApplication();
         Score = LevelTable.back().ScoreAbove + 1;
         application.Run();

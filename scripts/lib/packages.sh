@@ -30,6 +30,7 @@ crumlet_font_package() {
 CRUMLET_BUILD_PACKAGES=(
     cmake g++ make pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev
+    libwayland-dev wayland-protocols libxkbcommon-dev libdecor-0-dev
     "$(crumlet_font_package)" librsvg2-bin fonttools
 )
 

@@ -4,10 +4,8 @@
 # WAYLAND_DISPLAY. At scale 1 and 2 the window must show pixel for pixel what the headless
 # backend draws for the same moment of the game, at scale 2 as sharp 2 x 2 blocks; at scale 1 a
 # Left key and a click on the well must move the piece on screen, and the close box must end the
-# game with status 0 and nothing on standard error. Run on an X server of its own (tests/lib/with_xvfb.sh).
-# The decorations plugin and the OpenGL driver behind SDL's window surface are unloaded before
-# the leak check runs, so what they and the font libraries keep cannot be named in a
-# suppression; the X11 tests check the game's own leaks.
+# game with status 0 and nothing on standard error; at scale 2 SIGTERM must end it the same way.
+# Run on an X server of its own (tests/lib/with_xvfb.sh).
 set -u
 usage="usage: wayland_window_test.sh GAME GRAB_WINDOW PIECE_SHIFT HEADLESS_MATCH WELL_BACKGROUND.bmp"
 game=${1:?$usage}
@@ -17,66 +15,8 @@ headless_match=${4:?$usage}
 background=${5:?$usage}
 
 source "$(dirname "$0")/../lib/x11_window.sh"
-
-# weston's output in its own units; its X window is scale times that.
-output_width=480
-output_height=560
-weston_pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
-    rm -rf "$work"' EXIT
-
-# weston_start SCALE: starts weston and sets compositor to its X window, or ends the test.
-weston_start() {
-    local scale=$1
-    export XDG_RUNTIME_DIR=$work/runtime-$scale
-    mkdir -m 0700 "$XDG_RUNTIME_DIR"
-    weston --no-config --backend=x11-backend.so --socket=crumlet-test --idle-time=0 \
-        --width=$output_width --height=$output_height --scale="$scale" \
-        >"$work/weston.log" 2>&1 &
-    weston_pid=$!
-    compositor=$(timeout 10 xdotool search --sync --classname '^weston-1$' | head -n1)
-    local _
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/crumlet-test" ] && break
-        sleep 0.1
-    done
-    if [ -z "$compositor" ] || [ ! -S "$XDG_RUNTIME_DIR/crumlet-test" ]; then
-        echo "FAIL: weston did not come up within 10 s:"
-        cat "$work/weston.log"
-        exit 1
-    fi
-    # The pointer rests on the panel, away from any window weston may place.
-    xdotool mousemove --window "$compositor" $((output_width * scale / 2)) 4
-}
-
-weston_stop() {
-    kill "$weston_pid"
-    wait "$weston_pid" 2>/dev/null
-    weston_pid=
-}
-
-# game_start SCALE: starts the game and waits until weston shows its window as the headless
-# backend draws it; sets left and top to the client area's place in weston's X window.
-game_start() {
-    local scale=$1
-    env -u DISPLAY WAYLAND_DISPLAY=crumlet-test "$game" >"$work/out" 2>"$work/err" &
-    pid=$!
-    local _ match=
-    for _ in $(seq 50); do
-        "$grab_window" "$compositor" 0 0 $((output_width * scale)) $((output_height * scale)) \
-            "$work/screen.ppm" || break
-        match=$("$headless_match" "$work/screen.ppm" "$scale" 8)
-        [[ $match == at* ]] && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if [[ $match != at* ]]; then
-        fail "expected weston to show the game's window as the headless game draws it at scale \
-$scale, saw: $match; the game's errors: $(cat "$work/err")"
-        return 1
-    fi
-    read -r _ left top _ <<<"$match"
-}
+source "$(dirname "$0")/../lib/weston.sh"
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; weston_stop; rm -rf "$work"' EXIT
 
 # The well, PBWell, in weston's X window at scale 1.
 grab_well() { "$grab_window" "$compositor" $((left + 155)) $((top + 8)) 190 320 "$1"; }
@@ -144,15 +84,15 @@ weston_stop
 
 weston_start 2
 # weston's X11 input does not map the pointer to its doubled output one for one, so the close
-# box is tried at scale 1 only.
+# box is tried at scale 1 only; here the game is asked to end as a session would.
 if game_start 2; then
-    kill "$pid"
-    wait "$pid" 2>/dev/null
-    pid=
+    kill -TERM "$pid"
+    expect_clean_end 10 "SIGTERM"
+    [ -s "$work/err" ] && fail "expected nothing on standard error at scale 2, saw: $(cat "$work/err")"
 fi
 weston_stop
 
 [ "$failures" -eq 0 ] &&
     echo "Wayland: the window as the headless game draws it at scale 1 and 2, Left key, click," \
-        "close box with status 0"
+        "close box with status 0, SIGTERM with status 0"
 exit $((failures > 0))

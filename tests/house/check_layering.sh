@@ -21,7 +21,8 @@ sources_in() {
 # The framework's core: everything in platform/ but the backends and what only they use.
 core_sources() {
     find platform -type f \( -name '*.cpp' -o -name '*.h' \) \
-        -not -path 'platform/sdl/*' -not -path 'platform/headless/*' -not -path 'platform/scale/*' |
+        -not -path 'platform/sdl/*' -not -path 'platform/wayland/*' -not -path 'platform/headless/*' \
+        -not -path 'platform/scale/*' |
         sort
 }
 
@@ -34,7 +35,7 @@ done < <(find app display game tests tools platform -type f \( -name '*.cpp' -o 
     -not -path 'platform/sdl/*' | sort)
 
 while IFS= read -r file; do
-    if grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*/)?(sdl|headless|scale)/' \
+    if grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*/)?(sdl|wayland|headless|scale)/' \
         "$file" >/dev/null; then
         complain "$file: the framework's core includes a backend's room; it knows only the interfaces"
     fi

@@ -1,0 +1,81 @@
+#include "desktop_program.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include <sys/stat.h>
+#include <wayland-client.h>
+
+#include "../sdl/sdl_program.h"
+#include "../sdl/sdl_services.h"
+#include "wayland_backend.h"
+
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// The compositor the environment points at, by the name the person knows it by; empty when
+// it points at none. A name without a folder lives in XDG_RUNTIME_DIR, and without
+// WAYLAND_DISPLAY a compositor's first socket there, wayland-0, is the one.
+std::string WaylandDisplayName() {
+    const std::string named = Environment("WAYLAND_DISPLAY");
+    if (!named.empty()) {
+        return named;
+    }
+    const std::string runtime = Environment("XDG_RUNTIME_DIR");
+    struct stat socket{};
+    if (!runtime.empty() && stat((runtime + "/wayland-0").c_str(), &socket) == 0 &&
+        S_ISSOCK(socket.st_mode)) {
+        return "wayland-0";
+    }
+    return "";
+}
+
+} // namespace
+
+TDesktopProgram::TDesktopProgram(std::string_view desktopId) {
+    const std::string driver = Environment("SDL_VIDEODRIVER");
+    const std::string name = WaylandDisplayName();
+    if (driver == "wayland" || (driver.empty() && !name.empty())) {
+        // Insisted on, Wayland is the only display tried; otherwise X11 may still serve.
+        const bool insisted = driver == "wayland";
+        std::string tried;
+        if (insisted) {
+            tried = "with SDL_VIDEODRIVER \"wayland\"" +
+                    (name.empty() ? "" : ", WAYLAND_DISPLAY \"" + name + "\"");
+        }
+        const bool fallBack = !insisted && !Environment("DISPLAY").empty();
+        std::string failure;
+        if (name.empty()) {
+            failure = "no Wayland display is set (WAYLAND_DISPLAY)";
+        } else if (name.front() != '/' && Environment("XDG_RUNTIME_DIR").empty()) {
+            failure = "cannot connect to the Wayland display \"" + name +
+                      "\" (XDG_RUNTIME_DIR is not set)";
+        } else if (wl_display* display = wl_display_connect(name.c_str())) {
+            InstallSdlServices();
+            wayland_ = std::make_unique<TWaylandBackend>(display, name);
+            return;
+        } else {
+            failure = "cannot connect to the Wayland display \"" + name + "\"";
+        }
+        if (!fallBack) {
+            throw std::runtime_error("cannot reach the window system" +
+                                     (tried.empty() ? "" : " " + tried) + ": " + failure);
+        }
+    }
+    // SDL's own choice of driver then says which displays it tried, X11's among them.
+    sdl_ = std::make_unique<TSdlProgram>(desktopId);
+}
+
+TDesktopProgram::~TDesktopProgram() = default;
+
+TBackend& TDesktopProgram::Backend() {
+    if (wayland_) {
+        return *wayland_;
+    }
+    return sdl_->Backend();
+}
