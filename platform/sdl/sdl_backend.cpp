@@ -14,9 +14,9 @@
 
 #include <SDL_syswm.h>
 #include <fcntl.h>
-#include <sys/un.h>
 #include <unistd.h>
 
+#include "../wayland/wayland_socket.h"
 #include "sdl_key_table.h"
 #include "sdl_window.h"
 #include "x11_errors.h"
@@ -105,23 +105,6 @@ int StartVideoOn(std::string_view driver) {
         return SDL_InitSubSystem(SDL_INIT_VIDEO);
     }
     return SDL_InitSubSystem(SDL_INIT_VIDEO);
-}
-
-// Why the Wayland display cannot be reached, where that shows without trying; the Wayland
-// library would try anyway and print a complaint of its own first.
-std::optional<std::string> WaylandUnreachable() {
-    const std::string name = Environment("WAYLAND_DISPLAY");
-    const std::string runtime = Environment("XDG_RUNTIME_DIR");
-    const bool byPath = !name.empty() && name.front() == '/';
-    if (!byPath && runtime.empty()) {
-        return "XDG_RUNTIME_DIR is not set";
-    }
-    const std::string path = byPath ? name : runtime + "/" + (name.empty() ? "wayland-0" : name);
-    if (path.size() >= sizeof(sockaddr_un::sun_path)) {
-        return "its socket path is longer than " +
-               std::to_string(sizeof(sockaddr_un::sun_path) - 1) + " bytes";
-    }
-    return std::nullopt;
 }
 
 } // namespace

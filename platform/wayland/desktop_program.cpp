@@ -1,6 +1,7 @@
 #include "desktop_program.h"
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "../sdl/sdl_program.h"
 #include "../sdl/sdl_services.h"
 #include "wayland_backend.h"
+#include "wayland_socket.h"
 
 namespace {
 
@@ -52,9 +54,9 @@ TDesktopProgram::TDesktopProgram(std::string_view desktopId) {
         std::string failure;
         if (name.empty()) {
             failure = "no Wayland display is set (WAYLAND_DISPLAY)";
-        } else if (name.front() != '/' && Environment("XDG_RUNTIME_DIR").empty()) {
-            failure = "cannot connect to the Wayland display \"" + name +
-                      "\" (XDG_RUNTIME_DIR is not set)";
+        } else if (const std::optional<std::string> unreachable = WaylandUnreachable()) {
+            failure =
+                "cannot connect to the Wayland display \"" + name + "\" (" + *unreachable + ")";
         } else if (wl_display* display = wl_display_connect(name.c_str())) {
             InstallSdlServices();
             wayland_ = std::make_unique<TWaylandBackend>(display, name);
