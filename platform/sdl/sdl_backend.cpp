@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include <SDL_syswm.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "../wayland/wayland_socket.h"
@@ -25,22 +23,9 @@
 
 namespace {
 
-// The signals that ask the program to end, and the write end of the pipe that carries them
-// out of the handler; a signal handler may do little more than write.
-constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // How many events the loop takes between two searches of the X connection for a close: a
 // search reads every event held once.
 constexpr int CloseSearchEvery = 256;
-volatile std::sig_atomic_t endRequested = 0;
-int signalPipe = -1;
-
-extern "C" void OnEndingSignal(int) {
-    const int saved = errno;
-    endRequested = 1;
-    const char byte = 's';
-    [[maybe_unused]] const ssize_t written = write(signalPipe, &byte, 1);
-    errno = saved;
-}
 
 // What X11 knows the window by; nothing when it is not on X11.
 std::optional<SDL_SysWMinfo> X11InfoOf(Uint32 id) {
@@ -151,43 +136,13 @@ private:
     unsigned long x11Window_ = 0;
 };
 
-TSdlBackend::TSdlBackend() {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) {
-        throw std::runtime_error(std::string("cannot make a pipe for signals: ") +
-                                 std::strerror(errno));
-    }
-    signalReader_ = ends[0];
-    signalPipe = ends[1];
-    fcntl(signalPipe, F_SETFL, O_NONBLOCK);
-    endRequested = 0;
-    struct sigaction action{};
-    action.sa_handler = OnEndingSignal;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < std::size(EndingSignals); ++i) {
-        sigaction(EndingSignals[i], nullptr, &replacedActions_[i]);
-        // Whoever started the program ignoring a hang-up or an interrupt (nohup, a background
-        // job) meant the program to outlive it.
-        if (EndingSignals[i] != SIGTERM && replacedActions_[i].sa_handler == SIG_IGN) {
-            continue;
-        }
-        sigaction(EndingSignals[i], &action, nullptr);
-    }
-}
+TSdlBackend::TSdlBackend() = default;
 
 TSdlBackend::~TSdlBackend() {
-    for (std::size_t i = 0; i < std::size(EndingSignals); ++i) {
-        sigaction(EndingSignals[i], &replacedActions_[i], nullptr);
-    }
     if (signalWatcher_.joinable()) {
-        const char stop = 'q';
-        [[maybe_unused]] const ssize_t written = write(signalPipe, &stop, 1);
+        signals_.WakeReader();
         signalWatcher_.join();
     }
-    close(signalPipe);
-    close(signalReader_);
-    signalPipe = -1;
     SDL_FreeSurface(iconSurface_);
     if (videoStarted_) {
         SDL_DelEventWatch(WatchForCloses, this);
@@ -197,14 +152,14 @@ TSdlBackend::~TSdlBackend() {
 
 // SDL's wait is not woken by a signal, but by an event pushed from another thread.
 void TSdlBackend::WatchSignalsForSdl() {
-    signalWatcher_ = std::thread([reader = signalReader_] {
+    signalWatcher_ = std::thread([reader = signals_.Reader()] {
         for (;;) {
             char byte = 0;
             const ssize_t got = read(reader, &byte, 1);
             if (got < 0 && errno == EINTR) {
                 continue;
             }
-            if (got != 1 || byte != 's') {
+            if (got != 1 || byte != TEndingSignals::SignalByte) {
                 return;
             }
             SDL_Event quit{};
@@ -356,7 +311,7 @@ std::unique_ptr<TNativeWindow> TSdlBackend::OpenWindow(const TWindowRequest& req
     // The first window tells how the loop will sleep.
     if (!x11Wait_ && !signalWatcher_.joinable()) {
         if (const std::optional<SDL_SysWMinfo> info = X11InfoOf(window->Id())) {
-            x11Wait_.emplace(info->info.x11.display, signalReader_);
+            x11Wait_.emplace(info->info.x11.display, signals_.Reader());
             GuardX11Connection(info->info.x11.display);
         } else {
             WatchSignalsForSdl();
@@ -375,7 +330,7 @@ std::optional<TBackendEvent> TSdlBackend::PendingEnd() const {
             }
         }
     }
-    if (endRequested != 0) {
+    if (signals_.Requested()) {
         return TQuitEvent{};
     }
     return std::nullopt;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <csignal>
 #include <deque>
 #include <map>
 #include <optional>
@@ -12,6 +11,7 @@
 
 #include "../backend.h"
 #include "../double_click.h"
+#include "../ending_signals.h"
 #include "x11_wait.h"
 
 class TSdlWindow;
@@ -56,9 +56,7 @@ private:
     TIconImage icon_;
     SDL_Surface* iconSurface_ = nullptr;
     bool videoStarted_ = false;
-    int signalReader_ = -1;
-    // What SIGTERM, SIGINT and SIGHUP did before, in that order, put back when the backend goes.
-    struct sigaction replacedActions_[3]{};
+    TEndingSignals signals_;
     // On X11 the loop sleeps in a wait of its own, which the signal pipe wakes. Elsewhere it
     // sleeps in SDL's, and this thread turns a signal into an event that wakes it.
     std::optional<TX11Wait> x11Wait_;

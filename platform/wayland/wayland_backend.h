@@ -9,7 +9,7 @@
 #include <string>
 
 #include "../backend.h"
-#include "ending_signals.h"
+#include "../ending_signals.h"
 
 struct libdecor;
 struct wl_compositor;

@@ -50,17 +50,18 @@ for signal in INT HUP; do
     fi
 done
 
-# Started with SIGTERM ignored, as a caller may ask: SIGTERM then leaves it playing.
-printf '#!/bin/sh\ntrap "" TERM\nexec %q\n' "$game" >"$work/ignoring-term"
-chmod +x "$work/ignoring-term"
-if game=$work/ignoring-term game_start 1; then
-    kill -TERM "$pid"
+# Started with SIGHUP ignored, as nohup starts it: a hang-up then leaves it playing, and SIGTERM,
+# which the game always answers, ends it.
+printf '#!/bin/sh\ntrap "" HUP\nexec %q\n' "$game" >"$work/ignoring-hup"
+chmod +x "$work/ignoring-hup"
+if game=$work/ignoring-hup game_start 1; then
+    kill -HUP "$pid"
     sleep 1
     if kill -0 "$pid" 2>/dev/null; then
-        kill -INT "$pid"
-        expect_clean_end 10 "SIGINT after an ignored SIGTERM"
+        kill -TERM "$pid"
+        expect_clean_end 10 "SIGTERM after an ignored SIGHUP"
     else
-        fail "expected an inherited ignore of SIGTERM to be kept; the game ended: $(cat "$work/err")"
+        fail "expected an inherited ignore of SIGHUP to be kept; the game ended: $(cat "$work/err")"
         wait "$pid"
         pid=
     fi

@@ -1,8 +1,8 @@
 #include "ending_signals.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -16,10 +16,10 @@ constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
 volatile std::sig_atomic_t endRequested = 0;
 int signalWriter = -1;
 
-void OnEndingSignal(int) {
+extern "C" void OnEndingSignal(int) {
     const int saved = errno;
     endRequested = 1;
-    const char byte = 's';
+    const char byte = TEndingSignals::SignalByte;
     [[maybe_unused]] const ssize_t written = write(signalWriter, &byte, 1);
     errno = saved;
 }
@@ -28,35 +28,31 @@ void OnEndingSignal(int) {
 
 TEndingSignals::TEndingSignals() {
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (pipe2(ends, O_CLOEXEC) != 0) {
         throw std::runtime_error(std::string("cannot make a pipe for signals: ") +
                                  std::strerror(errno));
     }
     reader_ = ends[0];
     signalWriter = ends[1];
+    // A handler must never wait for a full pipe; one byte waiting is enough to wake the loop.
+    fcntl(signalWriter, F_SETFL, O_NONBLOCK);
     endRequested = 0;
     struct sigaction action{};
     action.sa_handler = OnEndingSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    for (int i = 0; i < 3; ++i) {
-        struct sigaction before{};
-        sigaction(Signals[i], nullptr, &before);
-        if (before.sa_handler != SIG_IGN) {
-            sigaction(Signals[i], &action, nullptr);
-            handled_[i] = true;
+    for (std::size_t i = 0; i < std::size(Signals); ++i) {
+        sigaction(Signals[i], nullptr, &replaced_[i]);
+        if (Signals[i] != SIGTERM && replaced_[i].sa_handler == SIG_IGN) {
+            continue;
         }
+        sigaction(Signals[i], &action, nullptr);
     }
 }
 
 TEndingSignals::~TEndingSignals() {
-    struct sigaction action{};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (int i = 0; i < 3; ++i) {
-        if (handled_[i]) {
-            sigaction(Signals[i], &action, nullptr);
-        }
+    for (std::size_t i = 0; i < std::size(Signals); ++i) {
+        sigaction(Signals[i], &replaced_[i], nullptr);
     }
     close(signalWriter);
     close(reader_);
@@ -65,4 +61,9 @@ TEndingSignals::~TEndingSignals() {
 
 bool TEndingSignals::Requested() const {
     return endRequested != 0;
+}
+
+void TEndingSignals::WakeReader() const {
+    const char stop = 'q';
+    [[maybe_unused]] const ssize_t written = write(signalWriter, &stop, 1);
 }
