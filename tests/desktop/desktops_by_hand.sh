@@ -22,6 +22,7 @@ here=$(dirname "$(realpath "$0")")
 source_dir=$here/../..
 game=$build/app/crumlet-32
 for tool in "$game" "$build/tests/desktop/grab_window" "$build/tests/desktop/piece_shift" \
+    "$build/tests/desktop/headless_match" "$build/tests/desktop/surround" \
     "$build/tests/platform/send_wm_delete"; do
     [ -x "$tool" ] || { echo "$build has no $tool; build the dev preset first"; exit 2; }
 done
@@ -224,8 +225,7 @@ x11_round() {
         size=$(client_size)
         state=$(xprop -id "$window" _NET_WM_STATE | sed 's/.*= //; s/_NET_WM_STATE_//g')
         echo "$name: after ${request%%:*}: $size, state ${state:-none}"
-        [ "$size" = "$width x $height" ] ||
-            fail "$name: after ${request%%:*} the window is $size, not $width x $height"
+        [ "$size" = "$width x $height" ] || forced_whole "$name" "${request%%:*}" "$size"
         wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
         wmctrl -i -r "$window" -b remove,fullscreen
         sleep 0.5
@@ -250,6 +250,24 @@ end_leftovers() {
         [ "$proc" = "/proc/$$" ] && continue
         grep -qzx "HOME=$HOME" "$proc/environ" 2>/dev/null && kill "${proc#/proc/}" 2>/dev/null
     done
+}
+
+# forced_whole NAME WHAT SIZE: a window manager that forces another size anyway (xfwm4's full
+# screen) must find the game whole at its own size, centred, on the window's colour.
+forced_whole() {
+    local forced_width forced_height x y match around
+    read -r forced_width _ forced_height <<<"$3"
+    x=$(((forced_width - width) / 2))
+    y=$(((forced_height - height) / 2))
+    "$build/tests/desktop/grab_window" "$window" 0 0 "$forced_width" "$forced_height" \
+        "$work/forced.ppm" || { fail "$1: cannot grab the window after $2"; return; }
+    match=$("$build/tests/desktop/headless_match" "$work/forced.ppm" 1 8)
+    around=$("$build/tests/desktop/surround" "$work/forced.ppm" "$x" "$y" "$width" "$height")
+    if [[ $match == "at $x $y "* ]] && [ "$around" = "uniform 212 208 200" ]; then
+        echo "$1: after $2 the window manager forced $3; the game shows whole, centred"
+    else
+        fail "$1: after $2 the window is $3 and the game is not whole and centred: $match; around it $around"
+    fi
 }
 
 client_size() {
