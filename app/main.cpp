@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -69,6 +70,10 @@ int Answer(std::string_view text, const char* what) {
 // answer without touching the display.
 int main(int argc, char** argv) {
     OpenClosedStandardDescriptors();
+    // A window system that goes away while the game writes to it must end the game with the
+    // game's own line, which its lost-connection handling prints when the write fails, and not
+    // with a silent SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     if (argc > 1) {
         const std::string_view option = argv[1];
         if (argc == 2 && option == "--help") {
