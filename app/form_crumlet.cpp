@@ -1,6 +1,6 @@
 #include "form_crumlet.h"
 
-#include "platform/timer.h"
+#include "platform/application.h"
 #include "platform/virtual_keys.h"
 
 TFormCrumlet* FormCrumlet = nullptr;

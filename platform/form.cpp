@@ -4,8 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "application.h"
-#include "controls.h"
+#include "loop.h"
 
 namespace {
 
@@ -28,6 +27,13 @@ bool Joins(const TRect& a, const TRect& b) {
     const bool sameColumns = a.Left == b.Left && a.Right == b.Right;
     return (sameRows && (a.Right == b.Left || b.Right == a.Left)) ||
            (sameColumns && (a.Bottom == b.Top || b.Bottom == a.Top));
+}
+
+TPixelBuffer& FramebufferOf(TForm* parent) {
+    if (parent == nullptr) {
+        throw std::invalid_argument("a control needs the form it stands on");
+    }
+    return parent->Framebuffer();
 }
 
 } // namespace
@@ -128,7 +134,8 @@ void TForm::Show() {
     request.Left = left_;
     request.Top = top_;
     request.Color = color_;
-    window_ = Application->Backend().OpenWindow(request);
+    window_ = Loop().Backend().OpenWindow(request);
+    window_->Form = this;
     AllocateFramebuffer();
     // Whatever was drawn while hidden never showed; the first paint draws everything afresh.
     changed_.Take();
@@ -156,17 +163,14 @@ void TForm::AllocateFramebuffer() {
 }
 
 void TForm::Close() {
-    if (Application->MainForm() == this) {
-        Application->Terminate();
-        return;
+    Loop().Terminated = true;
+}
+
+TMessageLoop& TForm::Loop() const {
+    if (loop_ == nullptr) {
+        throw std::logic_error("the window '" + Name + "' was not made by an application");
     }
-    // Drawing goes on into the framebuffer while the form is hidden, so it must not be left in
-    // pixels that go with the window.
-    framebuffer_.Keep();
-    window_.reset();
-    invalid_.Take();
-    changed_.Take();
-    captured_ = nullptr;
+    return *loop_;
 }
 
 void TForm::Invalidate(const TRect& rect) {
@@ -189,14 +193,8 @@ void TForm::Expose(const TRect& area) {
 
 void TForm::Update() {
     PaintInvalid();
-    if (!Application->DeliveringInput()) {
+    if (!Loop().DeliveringInput) {
         PresentChanges();
-    }
-}
-
-void TForm::KeyDown(WORD key, TShiftState shift) {
-    if (TKeyEvent handler = OnKeyDown) {
-        handler(this, key, shift);
     }
 }
 
@@ -304,4 +302,56 @@ TControl* TForm::ControlAt(TPoint position) const {
         }
     }
     return nullptr;
+}
+
+TControl::TControl(TForm* parent)
+    : TComponent(parent), parent_(parent), canvas_(FramebufferOf(parent)) {
+    canvas_.SetDamageListener([this](const TRect& damaged) { parent_->Damaged(damaged); });
+    parent_->AddControl(this);
+    AimCanvas(bounds_);
+}
+
+TControl::~TControl() {
+    parent_->RemoveControl(this);
+}
+
+void TControl::SetLeft(int left) {
+    SetBounds(bounds_.Offset(left - bounds_.Left, 0));
+}
+
+void TControl::SetTop(int top) {
+    SetBounds(bounds_.Offset(0, top - bounds_.Top));
+}
+
+void TControl::SetWidth(int width) {
+    SetBounds(TRect{bounds_.Left, bounds_.Top, bounds_.Left + width, bounds_.Bottom});
+}
+
+void TControl::SetHeight(int height) {
+    SetBounds(TRect{bounds_.Left, bounds_.Top, bounds_.Right, bounds_.Top + height});
+}
+
+void TControl::Invalidate() {
+    parent_->Invalidate(bounds_);
+}
+
+void TControl::PaintClipped(const TRect& clip) {
+    AimCanvas(bounds_.Intersect(clip));
+    Paint();
+    AimCanvas(bounds_);
+}
+
+void TControl::SetBounds(const TRect& bounds) {
+    if (bounds == bounds_) {
+        return;
+    }
+    Invalidate();
+    bounds_ = bounds;
+    AimCanvas(bounds_);
+    Invalidate();
+}
+
+void TControl::AimCanvas(const TRect& clip) {
+    canvas_.SetOrigin(TPoint{bounds_.Left, bounds_.Top});
+    canvas_.SetClipRect(clip);
 }

@@ -45,7 +45,7 @@ public:
     void Expose(const TRect& area);
 
     // Whether the loop still runs: false once the main form was closed.
-    bool Running() const { return !Application->Terminated(); }
+    bool Running() const { return !application_.Terminated(); }
     // The main form's pixels as the window shows them.
     const TPixelBuffer& Framebuffer() const;
     TColor Pixel(int x, int y) const { return Framebuffer().Pixel(x, y); }
