@@ -182,7 +182,7 @@ TEST_F(ApplicationTest, TheWindowManagersCloseEndsTheSession) {
 TEST_F(ApplicationTest, SystemTimeRunsOnTheVirtualClockAcrossMidnight) {
     using namespace std::chrono_literals;
     Session.Start();
-    Session.SetTimeOfDay(23, 59, 59, 900);
+    Session.SetTimeOfDay(23h + 59min + 59s + 900ms);
     TSystemTime time;
     GetSystemTime(&time);
     EXPECT_EQ(time, 23h + 59min + 59s + 900ms);
@@ -194,7 +194,8 @@ TEST_F(ApplicationTest, SystemTimeRunsOnTheVirtualClockAcrossMidnight) {
     EXPECT_EQ(time, 1h + 1min + 1s + 151ms);
 
     EXPECT_THROW(GetSystemTime(nullptr), std::invalid_argument);
-    EXPECT_THROW(Session.SetTimeOfDay(24, 0, 0, 0), std::invalid_argument);
+    EXPECT_THROW(Session.SetTimeOfDay(24h), std::invalid_argument);
+    EXPECT_THROW(Session.SetTimeOfDay(-1ms), std::invalid_argument);
 }
 
 TEST_F(ApplicationTest, AFormThatFailsToReadLeavesNothingBehind) {
