@@ -8,27 +8,6 @@
 
 namespace {
 
-// Past this many pieces a region is kept as one rectangle: presenting or painting a few extra
-// pixels is cheaper than tracking many small ones.
-constexpr std::size_t MaxRects = 16;
-
-TRect Around(const TRect& a, const TRect& b) {
-    return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-                 std::max(a.Bottom, b.Bottom)};
-}
-
-// Whether the rectangle around the two is exactly the two: they overlap, or they lie side by
-// side along the whole of a common edge (the cells of a row, the rows of a block).
-bool Joins(const TRect& a, const TRect& b) {
-    if (!a.Intersect(b).IsEmpty()) {
-        return true;
-    }
-    const bool sameRows = a.Top == b.Top && a.Bottom == b.Bottom;
-    const bool sameColumns = a.Left == b.Left && a.Right == b.Right;
-    return (sameRows && (a.Right == b.Left || b.Right == a.Left)) ||
-           (sameColumns && (a.Bottom == b.Top || b.Bottom == a.Top));
-}
-
 TPixelBuffer& FramebufferOf(TForm* parent) {
     if (parent == nullptr) {
         throw std::invalid_argument("a control needs the form it stands on");
@@ -38,39 +17,8 @@ TPixelBuffer& FramebufferOf(TForm* parent) {
 
 } // namespace
 
-void TRegion::Add(const TRect& rect) {
-    if (rect.IsEmpty()) {
-        return;
-    }
-    TRect merged = rect;
-    bool grew = true;
-    while (grew) {
-        grew = false;
-        for (auto it = rects_.begin(); it != rects_.end(); ++it) {
-            if (Joins(*it, merged)) {
-                merged = Around(merged, *it);
-                rects_.erase(it);
-                grew = true;
-                break;
-            }
-        }
-    }
-    rects_.push_back(merged);
-    if (rects_.size() > MaxRects) {
-        TRect all = rects_.front();
-        for (const TRect& r : rects_) {
-            all = Around(all, r);
-        }
-        rects_.assign(1, all);
-    }
-}
-
-std::vector<TRect> TRegion::Take() {
-    return std::exchange(rects_, {});
-}
-
 TForm::TForm(TComponent* owner) : TComponent(owner), canvas_(framebuffer_) {
-    canvas_.SetDamageListener([this](const TRect& damaged) { Damaged(damaged); });
+    canvas_.SetDamageRegion(&changed_);
 }
 
 // The controls point at the framebuffer and the control list, so they go first.
@@ -270,12 +218,6 @@ void TForm::RemoveControl(TControl* control) {
     }
 }
 
-void TForm::Damaged(const TRect& rect) {
-    if (window_) {
-        changed_.Add(rect);
-    }
-}
-
 // Background first, then every control that reaches into the rectangle, in creation order,
 // each clipped to the rectangle, so later controls lie over earlier ones.
 void TForm::Paint(const TRect& rect) {
@@ -306,7 +248,7 @@ TControl* TForm::ControlAt(TPoint position) const {
 
 TControl::TControl(TForm* parent)
     : TComponent(parent), parent_(parent), canvas_(FramebufferOf(parent)) {
-    canvas_.SetDamageListener([this](const TRect& damaged) { parent_->Damaged(damaged); });
+    canvas_.SetDamageRegion(&parent_->changed_);
     parent_->AddControl(this);
     AimCanvas(bounds_);
 }

@@ -13,21 +13,6 @@
 class TControl;
 class TMessageLoop;
 
-// What of a form waits for paint or for the screen: a set of pixels kept as a few rectangles
-// that do not overlap. Overlapping rectangles are merged into the rectangle around them, which
-// paints a little more but paints each pixel once; rectangles that lie side by side along a whole
-// edge join into one, so a block drawn cell by cell reaches the screen as one rectangle.
-class TRegion {
-public:
-    void Add(const TRect& rect);
-    bool Empty() const { return rects_.empty(); }
-    // The rectangles, leaving the region empty.
-    std::vector<TRect> Take();
-
-private:
-    std::vector<TRect> rects_;
-};
-
 // A top-level window: its windowless controls paint into one framebuffer of the client size,
 // which the window system gets rectangle by rectangle as it changes. A form is hidden until it
 // is shown; until then nothing it draws is visible and it paints nothing.
@@ -118,7 +103,6 @@ private:
     friend class TControl;
     void AddControl(TControl* control) { controls_.push_back(control); }
     void RemoveControl(TControl* control);
-    void Damaged(const TRect& rect);
     void Resize(int width, int height);
     void AllocateFramebuffer();
     void Paint(const TRect& rect);
