@@ -17,9 +17,9 @@ constexpr std::int32_t PointsPerFaceRow = 33;
 
 void TGame::ResetGame() {
     Score = 0;
-    screen_.SetDropInterval(FirstLevelInterval);
-    screen_.SetLevelCaption(FirstLevelCaption);
-    screen_.SetScoreCaption("0");
+    screen_.SetDropInterval(FirstLevel.Interval);
+    screen_.SetLevelCaption(FirstLevel.Caption);
+    screen_.SetScoreCaption(std::to_string(Score));
     Well.Clear();
     MakeNextPiece();
     GetNextPiece();
@@ -31,7 +31,7 @@ void TGame::ResetGame() {
 // next tick.
 void TGame::TimerDropTimer() {
     DownCurrPiece();
-    for (const TLevelStep& step : LevelTable) {
+    for (const TLevelStep& step : LevelSteps) {
         if (Score > step.ScoreAbove) {
             screen_.SetDropInterval(step.Interval);
             screen_.SetLevelCaption(step.Caption);

@@ -3,8 +3,9 @@
 #include <string_view>
 
 // Everything the rules ask of the window, called at the moments the rules give. Drawing and
-// erasing reach the screen at once, and a repaint has finished when the call returns, so the
-// rules can go on knowing the screen shows the model.
+// erasing are done in the window's pixels when the call returns, and so is a repaint, so the
+// rules can go on knowing the window holds the model; the screen shows those pixels once the
+// window presents them, after the handler that asked.
 class TGameScreen {
 public:
     virtual ~TGameScreen() = default;

@@ -69,35 +69,22 @@ void TApplication::SetTitle(std::string title) {
     Backend().SetApplicationTitle(title_);
 }
 
-void TApplication::InstallBackend(TBackend& backend) {
-    backend_ = &backend;
-}
-
-TBackend& TApplication::Backend() {
-    if (backend_ == nullptr) {
-        throw std::logic_error("no backend is installed: main installs one before it starts the "
-                               "application, a test through its headless session");
-    }
-    return *backend_;
-}
-
-void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
-    if (mainForm_ == nullptr) {
-        mainForm_ = form.get();
-    }
-    forms_.push_back(std::move(form));
-}
-
-void TApplication::ForgetOnFree(const TForm* form, std::function<void()> forget) {
-    forgetters_.emplace_back(form, std::move(forget));
-}
-
 void TApplication::Run() {
     try {
         ShowMainForm();
         DeliverDue(true, true);
-        while (!terminated_) {
-            WaitThenDeliver(true);
+        while (!loop_.Terminated) {
+            std::optional<std::uint64_t> timeout;
+            if (std::optional<std::uint64_t> due = loop_.Timers.NextDue()) {
+                const std::uint64_t now = Milliseconds();
+                timeout = *due > now ? *due - now : 0;
+            }
+            std::optional<TBackendEvent> event = Backend().WaitEvent(timeout);
+            const bool gotInput = event.has_value();
+            if (gotInput) {
+                DeliverInput(std::move(event));
+            }
+            DeliverDue(gotInput, true);
         }
     } catch (...) {
         // A handler's error ends the program; its windows still close and hear of it first.
@@ -108,43 +95,36 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowMainForm() {
-    if (mainForm_ == nullptr) {
+    if (MainForm() == nullptr) {
         throw std::logic_error("the application has no form to show; create one first");
     }
-    mainForm_->Show();
+    MainForm()->Show();
 }
 
 void TApplication::ProcessMessages() {
     DeliverDue(true, false);
 }
 
-void TApplication::HandleMessage() {
-    ProcessMessages();
-    if (!terminated_) {
-        WaitThenDeliver(false);
-    }
-}
-
 // Asking the window system for input costs a round of its event handling each time, so it is
 // not asked again where the answer cannot have changed: just after a wait that came back with
-// nothing, and after a tick when the wait that follows asks first anyway. Input comes in bounded
+// nothing, and after a tick when Run's wait that follows asks first anyway. Input comes in bounded
 // batches, and a due paint or tick is looked at between them, so a flood of input from another
 // program neither starves the timer nor holds back what the window system says about closing.
 void TApplication::DeliverDue(bool askForInput, bool waitFollows) {
-    while (!terminated_) {
+    while (!loop_.Terminated) {
         const bool delivered = askForInput && DeliverInput(std::nullopt);
         askForInput = true;
-        if (terminated_) {
+        if (loop_.Terminated) {
             return;
         }
         const bool painted = PaintInvalid();
         if (painted) {
             PresentChanges();
         }
-        if (TTimer* timer = timers_.TakeDue(Milliseconds())) {
+        if (TTimer* timer = loop_.Timers.TakeDue(Milliseconds())) {
             timer->Tick();
             PresentChanges();
-            const std::optional<std::uint64_t> due = timers_.NextDue();
+            const std::optional<std::uint64_t> due = loop_.Timers.NextDue();
             askForInput = !waitFollows || (due && *due <= Milliseconds());
             continue;
         }
@@ -157,13 +137,13 @@ void TApplication::DeliverDue(bool askForInput, bool waitFollows) {
 // Presenting costs a round trip to the window system, so a batch is presented once, when it
 // ends: every handler's drawing still reaches the screen before the loop waits or ticks again.
 bool TApplication::DeliverInput(std::optional<TBackendEvent> first) {
-    const TBatch batch(deliveringInput_);
+    const TBatch batch(loop_.DeliveringInput);
     int delivered = 0;
     if (first) {
         Dispatch(*first);
         ++delivered;
     }
-    while (delivered < InputBatch && !terminated_) {
+    while (delivered < InputBatch && !loop_.Terminated) {
         std::optional<TBackendEvent> event = Backend().PollEvent();
         if (!event) {
             break;
@@ -177,99 +157,72 @@ bool TApplication::DeliverInput(std::optional<TBackendEvent> first) {
     return delivered > 0;
 }
 
-void TApplication::WaitThenDeliver(bool waitFollows) {
-    std::optional<std::uint64_t> timeout;
-    if (std::optional<std::uint64_t> due = timers_.NextDue()) {
-        const std::uint64_t now = Milliseconds();
-        timeout = *due > now ? *due - now : 0;
-    }
-    std::optional<TBackendEvent> event = Backend().WaitEvent(timeout);
-    const bool gotInput = event.has_value();
-    if (gotInput) {
-        DeliverInput(std::move(event));
-    }
-    DeliverDue(gotInput, waitFollows);
-}
-
 void TApplication::Shutdown() {
     // Forms are freed last made first, and each hears of it while it is still whole.
     while (!forms_.empty()) {
-        std::unique_ptr<TForm> form = std::move(forms_.back());
+        TOwnedForm owned = std::move(forms_.back());
         forms_.pop_back();
-        form->DoDestroy();
-        const TForm* freed = form.get();
-        form.reset();
-        for (auto& [owner, forget] : forgetters_) {
-            if (owner == freed) {
-                forget();
-            }
+        owned.Form->DoDestroy();
+        owned.Form.reset();
+        if (owned.Forget) {
+            owned.Forget();
         }
     }
-    forgetters_.clear();
-    mainForm_ = nullptr;
-    terminated_ = false;
-    timers_.Clear();
+    loop_ = TMessageLoop();
     title_.clear();
-    backend_ = nullptr;
 }
 
+// A key goes straight to the form's handler, with a copy of the key to change: nothing reads it
+// back. An event for a window no form shows any more is dropped.
 void TApplication::Dispatch(const TBackendEvent& event) {
-    struct TDispatcher {
-        TApplication& App;
-
-        void operator()(const TKeyDownEvent& key) const {
-            if (TForm* form = App.FormOf(key.Window)) {
-                form->KeyDown(key.Key, key.Shift);
-            }
-        }
-        void operator()(const TMouseDownEvent& press) const {
-            if (TForm* form = App.FormOf(press.Window)) {
-                form->MouseDown(press.Button, press.Position, press.DoubleClick);
-            }
-        }
-        void operator()(const TMouseUpEvent& release) const {
-            if (TForm* form = App.FormOf(release.Window)) {
-                form->MouseUp(release.Button, release.Position);
-            }
-        }
-        void operator()(const TCloseEvent& close) const {
-            if (TForm* form = App.FormOf(close.Window)) {
-                form->Close();
-            }
-        }
-        void operator()(const TExposeEvent& expose) const {
-            if (TForm* form = App.FormOf(expose.Window)) {
-                form->Expose(expose.Area);
-            }
-        }
-        void operator()(const TQuitEvent&) const { App.Terminate(); }
+    const auto formOf = [](const TNativeWindow* window) {
+        return window != nullptr ? window->Form : nullptr;
     };
-    std::visit(TDispatcher{*this}, event);
-}
-
-TForm* TApplication::FormOf(const TNativeWindow* window) const {
-    if (window == nullptr) {
-        return nullptr;
-    }
-    for (const std::unique_ptr<TForm>& form : forms_) {
-        if (form->Window() == window) {
-            return form.get();
+    if (const auto* key = std::get_if<TKeyDownEvent>(&event)) {
+        TForm* form = formOf(key->Window);
+        if (TKeyEvent handler = form != nullptr ? form->OnKeyDown : nullptr) {
+            WORD code = key->Key;
+            handler(form, code, key->Shift);
         }
+    } else if (const auto* press = std::get_if<TMouseDownEvent>(&event)) {
+        if (TForm* form = formOf(press->Window)) {
+            form->MouseDown(press->Button, press->Position, press->DoubleClick);
+        }
+    } else if (const auto* release = std::get_if<TMouseUpEvent>(&event)) {
+        if (TForm* form = formOf(release->Window)) {
+            form->MouseUp(release->Button, release->Position);
+        }
+    } else if (const auto* close = std::get_if<TCloseEvent>(&event)) {
+        if (TForm* form = formOf(close->Window)) {
+            form->Close();
+        }
+    } else if (const auto* expose = std::get_if<TExposeEvent>(&event)) {
+        if (TForm* form = formOf(expose->Window)) {
+            form->Expose(expose->Area);
+        }
+    } else {
+        Terminate();
     }
-    return nullptr;
 }
 
 // By index: a paint handler may create a form, which grows the list under the loop.
 void TApplication::PresentChanges() {
     for (std::size_t i = 0; i < forms_.size(); ++i) {
-        forms_[i]->PresentChanges();
+        forms_[i].Form->PresentChanges();
     }
 }
 
 bool TApplication::PaintInvalid() {
     bool painted = false;
     for (std::size_t i = 0; i < forms_.size(); ++i) {
-        painted = forms_[i]->PaintInvalid() || painted;
+        painted = forms_[i].Form->PaintInvalid() || painted;
     }
     return painted;
+}
+
+void GetSystemTime(TSystemTime* time) {
+    if (time == nullptr) {
+        throw std::invalid_argument("GetSystemTime needs somewhere to put the time");
+    }
+    *time = Application->Backend().UtcTimeOfDay();
 }

@@ -11,14 +11,14 @@
 #include "backend.h"
 #include "description/read_description.h"
 #include "form.h"
+#include "loop.h"
 #include "resources/resources.h"
-#include "timer.h"
 
-// The program's one application: it owns the forms, runs the message loop and holds the
-// backend that stands for the window system. Whoever runs the program makes it (main, or a
-// headless session) and it ends with them, shutting down first: nothing of the window system
-// is left to the teardown of static objects, which may run after the window system is gone.
-// While it lives, the global Application points to it.
+// The program's one application: it owns the forms and runs the message loop on the backend
+// that stands for the window system. Whoever runs the program makes it (main, or a headless
+// session) and it ends with them, shutting down first: nothing of the window system is left to
+// the teardown of static objects, which may run after the window system is gone. While it
+// lives, the global Application points to it.
 class TApplication {
 public:
     // Throws std::logic_error when another application is alive.
@@ -27,8 +27,8 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Chooses the real window system unless a backend is installed already, and gives it the
-    // program's icon, the icon resource MAINICON, when the executable has one. Opens no window.
+    // Gives the installed backend the program's icon, the icon resource MAINICON, when the
+    // executable has one. Opens no window; throws std::logic_error while no backend is installed.
     void Initialize();
 
     const std::string& Title() const { return title_; }
@@ -47,16 +47,14 @@ public:
     template <class TFormClass>
     void CreateForm(TFormClass*& reference, std::string_view name, std::string_view text);
 
-    TForm* MainForm() const { return mainForm_; }
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().Form.get(); }
 
     // Shows the main form and delivers messages until it is closed; then frees every form,
     // raising OnDestroy, and lets the window system go. An exception from a handler ends the
     // loop the same way and then goes on to the caller.
     void Run();
-    void Terminate() { terminated_ = true; }
-    bool Terminated() const { return terminated_; }
-    // While a batch of input is being delivered, which the loop presents once when it ends.
-    bool DeliveringInput() const { return deliveringInput_; }
+    void Terminate() { loop_.Terminated = true; }
+    bool Terminated() const { return loop_.Terminated; }
 
     // The steps of Run, for whoever drives the loop by hand (the headless session).
     void ShowMainForm();
@@ -64,24 +62,24 @@ public:
     // first, then paint, then timer ticks; the drawing of a batch's handlers is handed to the
     // window system when the batch ends, before the next paint or tick.
     void ProcessMessages();
-    // Waits for the next input or the next due tick, then delivers what is due.
-    void HandleMessage();
     // Frees every form, last made first, raising OnDestroy on each, and lets the backend go.
     void Shutdown();
 
-    // The window system, kept alive by the caller until Shutdown: main installs the SDL one, a
-    // test the headless one. Backend() throws std::logic_error while none is installed.
-    void InstallBackend(TBackend& backend);
-    TBackend& Backend();
-    std::uint64_t Milliseconds() { return Backend().Milliseconds(); }
-    TTimerSchedule& Timers() { return timers_; }
+    // The window system, kept alive by the caller until Shutdown: main installs the real one, a
+    // test the headless one.
+    void InstallBackend(TBackend& backend) { loop_.Install(&backend); }
+    TBackend& Backend() const { return loop_.Backend(); }
+    std::uint64_t Milliseconds() const { return Backend().Milliseconds(); }
+    TTimerSchedule& Timers() { return loop_.Timers; }
 
 private:
-    void AdoptForm(std::unique_ptr<TForm> form);
-    void ForgetOnFree(const TForm* form, std::function<void()> forget);
-    void ShowIcon();
+    struct TOwnedForm {
+        std::unique_ptr<TForm> Form;
+        // Clears the form variable that CreateForm filled in, once the form is freed.
+        std::function<void()> Forget;
+    };
+
     void Dispatch(const TBackendEvent& event);
-    TForm* FormOf(const TNativeWindow* window) const;
     void PresentChanges();
     bool PaintInvalid();
     // ProcessMessages, told whether to ask for input first and whether the caller waits next.
@@ -89,22 +87,19 @@ private:
     // Delivers first, when there is one, and then what the backend has waiting, up to a batch,
     // and presents it; says whether anything was delivered.
     bool DeliverInput(std::optional<TBackendEvent> first);
-    // After DeliverDue has left nothing due: waits for the next input or tick, then delivers
-    // what is due.
-    void WaitThenDeliver(bool waitFollows);
 
+    // Before the forms, which hold on to it to the end.
+    TMessageLoop loop_;
     std::string title_;
-    std::vector<std::unique_ptr<TForm>> forms_;
-    // What clears a form variable filled in by CreateForm, by form.
-    std::vector<std::pair<const TForm*, std::function<void()>>> forgetters_;
-    TForm* mainForm_ = nullptr;
-    bool terminated_ = false;
-    bool deliveringInput_ = false;
-    TTimerSchedule timers_;
-    TBackend* backend_ = nullptr;
+    std::vector<TOwnedForm> forms_;
 };
 
 extern TApplication* Application;
+
+// The UTC time of day on the clock of the window system in use: the real clock normally, the
+// virtual one under the headless backend, so a scripted game is reproducible. Throws
+// std::invalid_argument for a null pointer.
+void GetSystemTime(TSystemTime* time);
 
 // The resource name of a form class: its name in capitals.
 std::string DescriptionNameOf(std::string_view className);
@@ -115,13 +110,16 @@ void TApplication::CreateForm(TFormClass*& reference) {
     const std::span<const std::byte> bytes = FindResource(name, TResourceKind::Form);
     CreateForm(reference, name,
                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    ForgetOnFree(reference, [&reference] { reference = nullptr; });
+    forms_.back().Forget = [&reference] {
+        reference = nullptr;
+    };
 }
 
 template <class TFormClass>
 void TApplication::CreateForm(TFormClass*& reference, std::string_view name,
                               std::string_view text) {
     auto form = std::make_unique<TFormClass>();
+    form->loop_ = &loop_;
     reference = form.get();
     try {
         ReadDescription(*form, TFormClass::Bindings(), name, text);
@@ -130,5 +128,5 @@ void TApplication::CreateForm(TFormClass*& reference, std::string_view name,
         reference = nullptr;
         throw;
     }
-    AdoptForm(std::move(form));
+    forms_.push_back(TOwnedForm{std::move(form), {}});
 }

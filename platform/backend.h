@@ -41,11 +41,15 @@ struct TLentPixels {
     int Height = 0;
 };
 
+class TForm;
+
 // A shown form's window. The form draws into a framebuffer, the window system's own pixels
 // where the window can lend them; the window only ever gets the rectangles that changed.
 class TNativeWindow {
 public:
     virtual ~TNativeWindow() = default;
+    // The form the window shows, which the loop hands the window's events.
+    TForm* Form = nullptr;
     virtual void SetCaption(std::string_view caption) = 0;
     // The window system's own pixels for a form of this size, when it keeps them in the form's
     // layout, so that presenting them copies nothing; none otherwise (a dense screen, another

@@ -1,69 +1,14 @@
 #pragma once
 
-// The controls a window description can place on a form: the windowless base they share, and
-// the label, shape, bevel and paint box the game's windows are made of.
+// The controls a window description can place on a form: the label, shape, bevel and paint box
+// the game's windows are made of.
 
 #include <string>
 #include <utility>
 
-#include "component.h"
 #include "events.h"
-#include "graphics/canvas.h"
+#include "form.h"
 #include "graphics/graphics.h"
-
-class TForm;
-
-// A windowless control: a rectangle of its form that paints itself into the form's
-// framebuffer. Its canvas has the control's top-left corner as origin and the control's
-// rectangle as clip, so nothing it draws lands outside it.
-class TControl : public TComponent {
-public:
-    explicit TControl(TForm* parent);
-    ~TControl() override;
-
-    static constexpr std::string_view StaticClassName = "TControl";
-    std::string_view ClassName() const override { return StaticClassName; }
-
-    TForm* Parent() const { return parent_; }
-
-    int Left() const { return bounds_.Left; }
-    int Top() const { return bounds_.Top; }
-    int Width() const { return bounds_.Width(); }
-    int Height() const { return bounds_.Height(); }
-    void SetLeft(int left);
-    void SetTop(int top);
-    void SetWidth(int width);
-    void SetHeight(int height);
-    // In pixels of the form's client area.
-    TRect BoundsRect() const { return bounds_; }
-
-    TCanvas& Canvas() { return canvas_; }
-    // The form calls this when its framebuffer changed size, which moves the canvas's limits.
-    void FramebufferResized() { AimCanvas(bounds_); }
-
-    // Marks the control's rectangle as needing paint; the loop paints it before it waits.
-    void Invalidate();
-
-    // Paints the control with drawing clipped to clip (form pixels) as well as to itself.
-    void PaintClipped(const TRect& clip);
-    // The form calls this just before it paints: a control whose looks changed since it was
-    // last painted marks itself as needing paint.
-    virtual void InvalidateIfChanged() {}
-
-    // A left click that was pressed and released inside the control.
-    virtual void Click() {}
-
-protected:
-    virtual void Paint() = 0;
-
-private:
-    void SetBounds(const TRect& bounds);
-    void AimCanvas(const TRect& clip);
-
-    TForm* parent_;
-    TRect bounds_;
-    TCanvas canvas_;
-};
 
 // A line or a wrapped block of text on the form's colour. The label keeps the box it was given:
 // its text is clipped to it, never the other way round.

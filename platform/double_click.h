@@ -22,7 +22,6 @@ class TDoubleClickRule {
 public:
     explicit TDoubleClickRule(TDoubleClickLimits limits) : limits_(limits) {}
 
-    const TDoubleClickLimits& Limits() const { return limits_; }
     // Whether this press, at its time in milliseconds, completes a double click. A press timed
     // before the first of the run (a clock that wrapped round) starts a new run.
     bool Press(const TNativeWindow* window, TMouseButton button, TPoint position,

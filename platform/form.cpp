@@ -4,67 +4,21 @@
 #include <stdexcept>
 #include <utility>
 
-#include "application.h"
-#include "controls.h"
+#include "loop.h"
 
 namespace {
 
-// Past this many pieces a region is kept as one rectangle: presenting or painting a few extra
-// pixels is cheaper than tracking many small ones.
-constexpr std::size_t MaxRects = 16;
-
-TRect Around(const TRect& a, const TRect& b) {
-    return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-                 std::max(a.Bottom, b.Bottom)};
-}
-
-// Whether the rectangle around the two is exactly the two: they overlap, or they lie side by
-// side along the whole of a common edge (the cells of a row, the rows of a block).
-bool Joins(const TRect& a, const TRect& b) {
-    if (!a.Intersect(b).IsEmpty()) {
-        return true;
+TPixelBuffer& FramebufferOf(TForm* parent) {
+    if (parent == nullptr) {
+        throw std::invalid_argument("a control needs the form it stands on");
     }
-    const bool sameRows = a.Top == b.Top && a.Bottom == b.Bottom;
-    const bool sameColumns = a.Left == b.Left && a.Right == b.Right;
-    return (sameRows && (a.Right == b.Left || b.Right == a.Left)) ||
-           (sameColumns && (a.Bottom == b.Top || b.Bottom == a.Top));
+    return parent->Framebuffer();
 }
 
 } // namespace
 
-void TRegion::Add(const TRect& rect) {
-    if (rect.IsEmpty()) {
-        return;
-    }
-    TRect merged = rect;
-    bool grew = true;
-    while (grew) {
-        grew = false;
-        for (auto it = rects_.begin(); it != rects_.end(); ++it) {
-            if (Joins(*it, merged)) {
-                merged = Around(merged, *it);
-                rects_.erase(it);
-                grew = true;
-                break;
-            }
-        }
-    }
-    rects_.push_back(merged);
-    if (rects_.size() > MaxRects) {
-        TRect all = rects_.front();
-        for (const TRect& r : rects_) {
-            all = Around(all, r);
-        }
-        rects_.assign(1, all);
-    }
-}
-
-std::vector<TRect> TRegion::Take() {
-    return std::exchange(rects_, {});
-}
-
 TForm::TForm(TComponent* owner) : TComponent(owner), canvas_(framebuffer_) {
-    canvas_.SetDamageListener([this](const TRect& damaged) { Damaged(damaged); });
+    canvas_.SetDamageRegion(&changed_);
 }
 
 // The controls point at the framebuffer and the control list, so they go first.
@@ -128,7 +82,8 @@ void TForm::Show() {
     request.Left = left_;
     request.Top = top_;
     request.Color = color_;
-    window_ = Application->Backend().OpenWindow(request);
+    window_ = Loop().Backend().OpenWindow(request);
+    window_->Form = this;
     AllocateFramebuffer();
     // Whatever was drawn while hidden never showed; the first paint draws everything afresh.
     changed_.Take();
@@ -156,17 +111,14 @@ void TForm::AllocateFramebuffer() {
 }
 
 void TForm::Close() {
-    if (Application->MainForm() == this) {
-        Application->Terminate();
-        return;
+    Loop().Terminated = true;
+}
+
+TMessageLoop& TForm::Loop() const {
+    if (loop_ == nullptr) {
+        throw std::logic_error("the window '" + Name + "' was not made by an application");
     }
-    // Drawing goes on into the framebuffer while the form is hidden, so it must not be left in
-    // pixels that go with the window.
-    framebuffer_.Keep();
-    window_.reset();
-    invalid_.Take();
-    changed_.Take();
-    captured_ = nullptr;
+    return *loop_;
 }
 
 void TForm::Invalidate(const TRect& rect) {
@@ -189,14 +141,8 @@ void TForm::Expose(const TRect& area) {
 
 void TForm::Update() {
     PaintInvalid();
-    if (!Application->DeliveringInput()) {
+    if (!Loop().DeliveringInput) {
         PresentChanges();
-    }
-}
-
-void TForm::KeyDown(WORD key, TShiftState shift) {
-    if (TKeyEvent handler = OnKeyDown) {
-        handler(this, key, shift);
     }
 }
 
@@ -272,12 +218,6 @@ void TForm::RemoveControl(TControl* control) {
     }
 }
 
-void TForm::Damaged(const TRect& rect) {
-    if (window_) {
-        changed_.Add(rect);
-    }
-}
-
 // Background first, then every control that reaches into the rectangle, in creation order,
 // each clipped to the rectangle, so later controls lie over earlier ones.
 void TForm::Paint(const TRect& rect) {
@@ -304,4 +244,56 @@ TControl* TForm::ControlAt(TPoint position) const {
         }
     }
     return nullptr;
+}
+
+TControl::TControl(TForm* parent)
+    : TComponent(parent), parent_(parent), canvas_(FramebufferOf(parent)) {
+    canvas_.SetDamageRegion(&parent_->changed_);
+    parent_->AddControl(this);
+    AimCanvas(bounds_);
+}
+
+TControl::~TControl() {
+    parent_->RemoveControl(this);
+}
+
+void TControl::SetLeft(int left) {
+    SetBounds(bounds_.Offset(left - bounds_.Left, 0));
+}
+
+void TControl::SetTop(int top) {
+    SetBounds(bounds_.Offset(0, top - bounds_.Top));
+}
+
+void TControl::SetWidth(int width) {
+    SetBounds(TRect{bounds_.Left, bounds_.Top, bounds_.Left + width, bounds_.Bottom});
+}
+
+void TControl::SetHeight(int height) {
+    SetBounds(TRect{bounds_.Left, bounds_.Top, bounds_.Right, bounds_.Top + height});
+}
+
+void TControl::Invalidate() {
+    parent_->Invalidate(bounds_);
+}
+
+void TControl::PaintClipped(const TRect& clip) {
+    AimCanvas(bounds_.Intersect(clip));
+    Paint();
+    AimCanvas(bounds_);
+}
+
+void TControl::SetBounds(const TRect& bounds) {
+    if (bounds == bounds_) {
+        return;
+    }
+    Invalidate();
+    bounds_ = bounds;
+    AimCanvas(bounds_);
+    Invalidate();
+}
+
+void TControl::AimCanvas(const TRect& clip) {
+    canvas_.SetOrigin(TPoint{bounds_.Left, bounds_.Top});
+    canvas_.SetClipRect(clip);
 }

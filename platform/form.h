@@ -11,21 +11,7 @@
 #include "graphics/pixel_buffer.h"
 
 class TControl;
-
-// What of a form waits for paint or for the screen: a set of pixels kept as a few rectangles
-// that do not overlap. Overlapping rectangles are merged into the rectangle around them, which
-// paints a little more but paints each pixel once; rectangles that lie side by side along a whole
-// edge join into one, so a block drawn cell by cell reaches the screen as one rectangle.
-class TRegion {
-public:
-    void Add(const TRect& rect);
-    bool Empty() const { return rects_.empty(); }
-    // The rectangles, leaving the region empty.
-    std::vector<TRect> Take();
-
-private:
-    std::vector<TRect> rects_;
-};
+class TMessageLoop;
 
 // A top-level window: its windowless controls paint into one framebuffer of the client size,
 // which the window system gets rectangle by rectangle as it changes. A form is hidden until it
@@ -74,8 +60,11 @@ public:
     bool Visible() const { return window_ != nullptr; }
     // Opens the window and paints it whole.
     void Show();
-    // Closing the main form ends the application's loop; another form is hidden.
+    // Ends the loop: the program shows one window, and closing it ends the program.
     void Close();
+    // The loop that runs the form, which the application hands it when it makes it. Throws
+    // std::logic_error for a form that no application made.
+    TMessageLoop& Loop() const;
 
     // The controls in creation order, which is the order they are painted in.
     const std::vector<TControl*>& Controls() const { return controls_; }
@@ -91,8 +80,7 @@ public:
     // does not wait behind a present's round trip at every landing piece.
     void Update();
 
-    // What the application's loop delivers to the form.
-    void KeyDown(WORD key, TShiftState shift);
+    // What the application's loop delivers to the form; keys go straight to OnKeyDown.
     void MouseDown(TMouseButton button, TPoint position, bool doubleClick);
     void MouseUp(TMouseButton button, TPoint position);
     // The window system lost these pixels (form coordinates): the framebuffer still holds them,
@@ -111,15 +99,16 @@ public:
     void DoDestroy();
 
 private:
+    friend class TApplication;
     friend class TControl;
     void AddControl(TControl* control) { controls_.push_back(control); }
     void RemoveControl(TControl* control);
-    void Damaged(const TRect& rect);
     void Resize(int width, int height);
     void AllocateFramebuffer();
     void Paint(const TRect& rect);
     TControl* ControlAt(TPoint position) const;
 
+    TMessageLoop* loop_ = nullptr;
     std::string caption_;
     TFormBorderStyle borderStyle_ = bsSingle;
     TPosition position_ = poDesigned;
@@ -142,4 +131,56 @@ private:
     TControl* captured_ = nullptr;
     bool clickArmed_ = false;
     bool destroyed_ = false;
+};
+
+// A windowless control: a rectangle of its form that paints itself into the form's
+// framebuffer. Its canvas has the control's top-left corner as origin and the control's
+// rectangle as clip, so nothing it draws lands outside it.
+class TControl : public TComponent {
+public:
+    explicit TControl(TForm* parent);
+    ~TControl() override;
+
+    static constexpr std::string_view StaticClassName = "TControl";
+    std::string_view ClassName() const override { return StaticClassName; }
+
+    TForm* Parent() const { return parent_; }
+
+    int Left() const { return bounds_.Left; }
+    int Top() const { return bounds_.Top; }
+    int Width() const { return bounds_.Width(); }
+    int Height() const { return bounds_.Height(); }
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    // In pixels of the form's client area.
+    TRect BoundsRect() const { return bounds_; }
+
+    TCanvas& Canvas() { return canvas_; }
+    // The form calls this when its framebuffer changed size, which moves the canvas's limits.
+    void FramebufferResized() { AimCanvas(bounds_); }
+
+    // Marks the control's rectangle as needing paint; the loop paints it before it waits.
+    void Invalidate();
+
+    // Paints the control with drawing clipped to clip (form pixels) as well as to itself.
+    void PaintClipped(const TRect& clip);
+    // The form calls this just before it paints: a control whose looks changed since it was
+    // last painted marks itself as needing paint.
+    virtual void InvalidateIfChanged() {}
+
+    // A left click that was pressed and released inside the control.
+    virtual void Click() {}
+
+protected:
+    virtual void Paint() = 0;
+
+private:
+    void SetBounds(const TRect& bounds);
+    void AimCanvas(const TRect& clip);
+
+    TForm* parent_;
+    TRect bounds_;
+    TCanvas canvas_;
 };

@@ -1,15 +1,26 @@
 #include "timer.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include "application.h"
+#include "form.h"
+#include "loop.h"
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner) {}
+namespace {
+
+TMessageLoop& LoopOf(TForm* owner) {
+    if (owner == nullptr) {
+        throw std::invalid_argument("a timer needs the form it belongs to");
+    }
+    return owner->Loop();
+}
+
+} // namespace
+
+TTimer::TTimer(TForm* owner) : TComponent(owner), loop_(LoopOf(owner)) {}
 
 TTimer::~TTimer() {
-    Application->Timers().Stop(this);
+    loop_.Timers.Stop(this);
 }
 
 void TTimer::SetInterval(std::uint32_t interval) {
@@ -43,46 +54,8 @@ void TTimer::Tick() {
 }
 
 void TTimer::Restart() {
-    Application->Timers().Stop(this);
+    loop_.Timers.Stop(this);
     if (Running()) {
-        Application->Timers().Start(this, Application->Milliseconds(), interval_);
+        loop_.Timers.Start(this, loop_.Backend().Milliseconds(), interval_);
     }
-}
-
-void TTimerSchedule::Start(TTimer* timer, std::uint64_t now, std::uint32_t interval) {
-    Stop(timer);
-    entries_.push_back(TEntry{timer, now + interval, interval, nextOrder_++});
-}
-
-void TTimerSchedule::Stop(TTimer* timer) {
-    std::erase_if(entries_, [timer](const TEntry& entry) { return entry.Timer == timer; });
-}
-
-std::optional<std::uint64_t> TTimerSchedule::NextDue() const {
-    if (entries_.empty()) {
-        return std::nullopt;
-    }
-    return std::min_element(entries_.begin(), entries_.end(),
-                            [](const TEntry& a, const TEntry& b) { return a.Due < b.Due; })
-        ->Due;
-}
-
-TTimer* TTimerSchedule::TakeDue(std::uint64_t now) {
-    auto earliest =
-        std::min_element(entries_.begin(), entries_.end(), [](const TEntry& a, const TEntry& b) {
-            return a.Due != b.Due ? a.Due < b.Due : a.Order < b.Order;
-        });
-    if (earliest == entries_.end() || earliest->Due > now) {
-        return nullptr;
-    }
-    const std::uint64_t missed = (now - earliest->Due) / earliest->Interval;
-    earliest->Due += (missed + 1) * earliest->Interval;
-    return earliest->Timer;
-}
-
-void GetSystemTime(TSystemTime* time) {
-    if (time == nullptr) {
-        throw std::invalid_argument("GetSystemTime needs somewhere to put the time");
-    }
-    *time = Application->Backend().UtcTimeOfDay();
 }

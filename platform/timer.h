@@ -1,21 +1,19 @@
 #pragma once
 
-// Time as the game sees it: timers that tick on the loop, the schedule that says which one is
-// due, and the time of day.
-
 #include <cstdint>
-#include <optional>
-#include <vector>
 
-#include "backend.h"
 #include "component.h"
 #include "events.h"
 
+class TForm;
+class TMessageLoop;
+
 // Raises OnTimer every Interval milliseconds while it is enabled, has an interval and has a
-// handler. A tick is a message of the application's loop, so it never interrupts a handler.
+// handler. A tick is a message of its form's loop, so it never interrupts a handler.
 class TTimer : public TComponent {
 public:
-    explicit TTimer(TComponent* owner);
+    // Throws std::invalid_argument without a form that an application made.
+    explicit TTimer(TForm* owner);
     ~TTimer() override;
 
     static constexpr std::string_view StaticClassName = "TTimer";
@@ -39,37 +37,8 @@ public:
 private:
     void Restart();
 
+    TMessageLoop& loop_;
     std::uint32_t interval_ = 1000;
     bool enabled_ = true;
     TNotifyEvent onTimer_;
 };
-
-// When each running timer ticks next. A tick that comes late is not made up for: the next one
-// stays on the timer's beat, so a slow handler never causes a burst of ticks.
-class TTimerSchedule {
-public:
-    void Start(TTimer* timer, std::uint64_t now, std::uint32_t interval);
-    void Stop(TTimer* timer);
-    void Clear() { entries_.clear(); }
-
-    std::optional<std::uint64_t> NextDue() const;
-    // The timer whose tick is due earliest at now (the one started first among equals), with
-    // its next tick already scheduled; null when none is due.
-    TTimer* TakeDue(std::uint64_t now);
-
-private:
-    struct TEntry {
-        TTimer* Timer;
-        std::uint64_t Due;
-        std::uint32_t Interval;
-        std::uint64_t Order;
-    };
-
-    std::vector<TEntry> entries_;
-    std::uint64_t nextOrder_ = 0;
-};
-
-// Reads the clock of the window system in use: the real clock normally, the virtual one under
-// the headless backend, so a scripted game is reproducible. Throws std::invalid_argument for a
-// null pointer.
-void GetSystemTime(TSystemTime* time);

@@ -2,10 +2,32 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "bitmap.h"
 
 namespace {
+
+// Past this many pieces a region is kept as one rectangle: presenting or painting a few extra
+// pixels is cheaper than tracking many small ones.
+constexpr std::size_t MaxRects = 16;
+
+TRect Around(const TRect& a, const TRect& b) {
+    return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                 std::max(a.Bottom, b.Bottom)};
+}
+
+// Whether the rectangle around the two is exactly the two: they overlap, or they lie side by
+// side along the whole of a common edge (the cells of a row, the rows of a block).
+bool Joins(const TRect& a, const TRect& b) {
+    if (!a.Intersect(b).IsEmpty()) {
+        return true;
+    }
+    const bool sameRows = a.Top == b.Top && a.Bottom == b.Bottom;
+    const bool sameColumns = a.Left == b.Left && a.Right == b.Right;
+    return (sameRows && (a.Right == b.Left || b.Right == a.Left)) ||
+           (sameColumns && (a.Bottom == b.Top || b.Bottom == a.Top));
+}
 
 void Fill(TPixelBuffer& target, const TRect& rect, TColor colour) {
     const std::uint32_t packed = TPixelBuffer::Pack(colour);
@@ -29,14 +51,41 @@ void CopyBlock(TPixelBuffer& target, const TRect& to, const TPixelBuffer& source
 
 } // namespace
 
+void TRegion::Add(const TRect& rect) {
+    if (rect.IsEmpty()) {
+        return;
+    }
+    TRect merged = rect;
+    bool grew = true;
+    while (grew) {
+        grew = false;
+        for (auto it = rects_.begin(); it != rects_.end(); ++it) {
+            if (Joins(*it, merged)) {
+                merged = Around(merged, *it);
+                rects_.erase(it);
+                grew = true;
+                break;
+            }
+        }
+    }
+    rects_.push_back(merged);
+    if (rects_.size() > MaxRects) {
+        TRect all = rects_.front();
+        for (const TRect& r : rects_) {
+            all = Around(all, r);
+        }
+        rects_.assign(1, all);
+    }
+}
+
+std::vector<TRect> TRegion::Take() {
+    return std::exchange(rects_, {});
+}
+
 TCanvas::TCanvas(TPixelBuffer& target) : target_(target), clip_(target.Bounds()) {}
 
 void TCanvas::SetClipRect(const TRect& clip) {
     clip_ = clip.Intersect(target_.Bounds());
-}
-
-void TCanvas::SetDamageListener(std::function<void(const TRect&)> listener) {
-    damageListener_ = std::move(listener);
 }
 
 TRect TCanvas::Visible(const TRect& canvasRect) const {
@@ -44,8 +93,8 @@ TRect TCanvas::Visible(const TRect& canvasRect) const {
 }
 
 void TCanvas::Damaged(const TRect& targetRect) {
-    if (damageListener_ && !targetRect.IsEmpty()) {
-        damageListener_(targetRect);
+    if (damage_ != nullptr) {
+        damage_->Add(targetRect);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "graphics.h"
 #include "pixel_buffer.h"
@@ -34,6 +34,21 @@ struct TFont {
     friend bool operator==(const TFont&, const TFont&) = default;
 };
 
+// What waits for paint or for the screen: a set of pixels kept as a few rectangles
+// that do not overlap. Overlapping rectangles are merged into the rectangle around them, which
+// paints a little more but paints each pixel once; rectangles that lie side by side along a whole
+// edge join into one, so a block drawn cell by cell reaches the screen as one rectangle.
+class TRegion {
+public:
+    void Add(const TRect& rect);
+    bool Empty() const { return rects_.empty(); }
+    // The rectangles, leaving the region empty.
+    std::vector<TRect> Take();
+
+private:
+    std::vector<TRect> rects_;
+};
+
 // The handle that BitBlt takes: the canvas itself.
 using HDC = TCanvas*;
 
@@ -56,9 +71,9 @@ public:
     void SetClipRect(const TRect& clip);
     TRect ClipRect() const { return clip_; }
 
-    // Told, in target pixels, every rectangle that a drawing call changed (already clipped).
-    // A window uses it to present only what changed.
-    void SetDamageListener(std::function<void(const TRect&)> listener);
+    // Every rectangle that a drawing call changes (already clipped, in target pixels) is added
+    // to the region, so a window presents only what changed; none, and nothing is noted.
+    void SetDamageRegion(TRegion* damage) { damage_ = damage; }
 
     // All coordinates below are canvas coordinates: relative to the origin.
     void FillRect(const TRect& rect);
@@ -90,7 +105,7 @@ private:
     TPixelBuffer& target_;
     TPoint origin_;
     TRect clip_;
-    std::function<void(const TRect&)> damageListener_;
+    TRegion* damage_ = nullptr;
 };
 
 // An exact copy of a w x h block from (sx, sy) of the source canvas to (x, y) of the target,

@@ -76,12 +76,6 @@ void TPixelBuffer::Borrow(std::uint32_t* pixels, int width, int height) {
     borrowed_ = true;
 }
 
-void TPixelBuffer::Keep() {
-    if (borrowed_) {
-        *this = TPixelBuffer(*this);
-    }
-}
-
 void TPixelBuffer::Resize(int width, int height) {
     Reshape(width, height, true);
 }

@@ -26,8 +26,6 @@ public:
     // neither read nor written here; what the buffer held before is let go.
     void Borrow(std::uint32_t* pixels, int width, int height);
     bool Borrowed() const { return borrowed_; }
-    // Copies borrowed pixels into storage of its own, before their owner lets them go.
-    void Keep();
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -102,14 +102,12 @@ TSystemTime THeadlessBackend::UtcTimeOfDay() {
     return TSystemTime{ms};
 }
 
-void THeadlessBackend::SetTimeOfDay(int hour, int minute, int second, int milliseconds) {
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
-        milliseconds < 0 || milliseconds > 999) {
-        throw std::invalid_argument("not a time of day: " + std::to_string(hour) + ":" +
-                                    std::to_string(minute) + ":" + std::to_string(second) + "." +
-                                    std::to_string(milliseconds));
+void THeadlessBackend::SetTimeOfDay(TSystemTime sinceMidnight) {
+    const std::int64_t wanted = sinceMidnight.count();
+    if (wanted < 0 || wanted >= MillisecondsPerDay) {
+        throw std::invalid_argument("not a time of day: " + std::to_string(wanted) +
+                                    " ms after midnight");
     }
-    const std::int64_t wanted = ((hour * 60LL + minute) * 60 + second) * 1000 + milliseconds;
     timeOfDayOffset_ = wanted - static_cast<std::int64_t>(now_ % MillisecondsPerDay);
 }
 

@@ -69,7 +69,7 @@ public:
     // Moves the virtual clock; the loop delivers what fell due when it next runs.
     void SetMilliseconds(std::uint64_t now) { now_ = now; }
     // The UTC time of day at this moment of the virtual clock; it runs on with the clock.
-    void SetTimeOfDay(int hour, int minute, int second, int milliseconds);
+    void SetTimeOfDay(TSystemTime sinceMidnight);
     // Queues an event as the window system reports it: a mouse position is in the window's own
     // pixels, which the backend maps back to form pixels when it hands the event on.
     void Post(const TBackendEvent& event) { queue_.push_back(event); }
@@ -77,7 +77,6 @@ public:
     // each form pixel as a scale x scale block. Throws std::invalid_argument below 1, and
     // std::logic_error once a window is open, as a screen does not change under its windows here.
     void SetDisplayScale(int scale);
-    int DisplayScale() const { return scale_; }
     // Whether windows opened from now on lend their image for the form to draw into.
     void SetLendsPixels(bool lends) { lendsPixels_ = lends; }
 

@@ -11,19 +11,19 @@ THeadlessSession::THeadlessSession() {
 }
 
 void THeadlessSession::Start() {
-    Application->ShowMainForm();
+    application_.ShowMainForm();
     ProcessMessages();
 }
 
 void THeadlessSession::ProcessMessages() {
-    Application->ProcessMessages();
+    application_.ProcessMessages();
 }
 
 void THeadlessSession::AdvanceTime(std::uint64_t ms) {
     const std::uint64_t end = backend_.Milliseconds() + ms;
     ProcessMessages();
     for (;;) {
-        const std::optional<std::uint64_t> due = Application->Timers().NextDue();
+        const std::optional<std::uint64_t> due = application_.Timers().NextDue();
         if (!due || *due > end || !Running()) {
             break;
         }
@@ -86,10 +86,10 @@ std::vector<TRect> THeadlessSession::TakePresented() {
 }
 
 TForm& THeadlessSession::MainForm() const {
-    if (Application->MainForm() == nullptr) {
+    if (application_.MainForm() == nullptr) {
         throw std::logic_error("the session has no main form; create one first");
     }
-    return *Application->MainForm();
+    return *application_.MainForm();
 }
 
 TNativeWindow* THeadlessSession::Target() const {

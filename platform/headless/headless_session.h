@@ -26,9 +26,7 @@ public:
     // Moves the virtual clock on by ms, delivering each tick at its own moment, in order.
     void AdvanceTime(std::uint64_t ms);
     std::uint64_t Now() { return backend_.Milliseconds(); }
-    void SetTimeOfDay(int hour, int minute, int second, int milliseconds) {
-        backend_.SetTimeOfDay(hour, minute, second, milliseconds);
-    }
+    void SetTimeOfDay(TSystemTime sinceMidnight) { backend_.SetTimeOfDay(sinceMidnight); }
 
     // Input to the main form's window, at pixels of the window as the window system reports
     // them: the form's own pixels, times the display scale when the backend was given one.
@@ -45,7 +43,7 @@ public:
     void Expose(const TRect& area);
 
     // Whether the loop still runs: false once the main form was closed.
-    bool Running() const { return !Application->Terminated(); }
+    bool Running() const { return !application_.Terminated(); }
     // The main form's pixels as the window shows them.
     const TPixelBuffer& Framebuffer() const;
     TColor Pixel(int x, int y) const { return Framebuffer().Pixel(x, y); }

@@ -58,8 +58,7 @@ void CrumletTest::DealAt(PieceKind kind, std::uint64_t after) {
     if (now < 0) {
         now += MillisecondsPerDay;
     }
-    Session.SetTimeOfDay(static_cast<int>(now / 3'600'000), static_cast<int>(now / 60'000 % 60),
-                         static_cast<int>(now / 1000 % 60), static_cast<int>(now % 1000));
+    Session.SetTimeOfDay(TSystemTime{now});
 }
 
 std::uint64_t CrumletTest::UntilNextTick() {

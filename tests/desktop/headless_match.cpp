@@ -34,7 +34,7 @@ constexpr TRect Well{155, 8, 345, 328};
 // The dealer gives kind k for a clock reading of 4 (k - 1) ms after midnight.
 void DealAt(THeadlessSession& session, int kind) {
     const std::int64_t now = 4 * (kind - 1) % MillisecondsPerDay;
-    session.SetTimeOfDay(0, 0, static_cast<int>(now / 1000), static_cast<int>(now % 1000));
+    session.SetTimeOfDay(TSystemTime{now});
 }
 
 class TComparison {

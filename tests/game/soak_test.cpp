@@ -123,9 +123,9 @@ const char* BrokenPieces(const TGame& game) {
 }
 
 const char* BrokenPace(const TCountingScreen& screen) {
-    int interval = FirstLevelInterval;
-    std::string_view caption = FirstLevelCaption;
-    for (const TLevelStep& step : LevelTable) {
+    int interval = FirstLevel.Interval;
+    std::string_view caption = FirstLevel.Caption;
+    for (const TLevelStep& step : LevelSteps) {
         if (Score > step.ScoreAbove) {
             interval = step.Interval;
             caption = step.Caption;

@@ -157,20 +157,17 @@ TEST_F(ApplicationTest, AnErrorInAHandlerEndsRunClosingEveryWindowFirst) {
                            "destroy MainForm"}));
 }
 
-TEST_F(ApplicationTest, AnotherWindowThatClosesItselfIsHiddenAndHearsNoMore) {
+// The program shows one window: closing any window it shows ends the loop.
+TEST_F(ApplicationTest, AnyWindowThatClosesItselfEndsTheLoop) {
     Session.Start();
     SideForm->Show();
     SideForm->DuringKey = [] {
         SideForm->Close();
     };
-    TNativeWindow* sideWindow = SideForm->Window();
-    Session.Backend().Post(TKeyDownEvent{sideWindow, VK_DOWN, {}});
+    Session.Backend().Post(TKeyDownEvent{SideForm->Window(), VK_DOWN, {}});
+    Session.Backend().Post(TKeyDownEvent{MainForm->Window(), VK_UP, {}});
     Session.ProcessMessages();
-    EXPECT_FALSE(SideForm->Visible());
-    EXPECT_TRUE(Session.Running());
-
-    Session.Backend().Post(TKeyDownEvent{sideWindow, VK_UP, {}});
-    Session.ProcessMessages();
+    EXPECT_FALSE(Session.Running());
     EXPECT_EQ(Events.back(), "key 40");
 }
 
@@ -185,7 +182,7 @@ TEST_F(ApplicationTest, TheWindowManagersCloseEndsTheSession) {
 TEST_F(ApplicationTest, SystemTimeRunsOnTheVirtualClockAcrossMidnight) {
     using namespace std::chrono_literals;
     Session.Start();
-    Session.SetTimeOfDay(23, 59, 59, 900);
+    Session.SetTimeOfDay(23h + 59min + 59s + 900ms);
     TSystemTime time;
     GetSystemTime(&time);
     EXPECT_EQ(time, 23h + 59min + 59s + 900ms);
@@ -197,7 +194,8 @@ TEST_F(ApplicationTest, SystemTimeRunsOnTheVirtualClockAcrossMidnight) {
     EXPECT_EQ(time, 1h + 1min + 1s + 151ms);
 
     EXPECT_THROW(GetSystemTime(nullptr), std::invalid_argument);
-    EXPECT_THROW(Session.SetTimeOfDay(24, 0, 0, 0), std::invalid_argument);
+    EXPECT_THROW(Session.SetTimeOfDay(24h), std::invalid_argument);
+    EXPECT_THROW(Session.SetTimeOfDay(-1ms), std::invalid_argument);
 }
 
 TEST_F(ApplicationTest, AFormThatFailsToReadLeavesNothingBehind) {

@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     }
     try {
         THeadlessSession session;
-        session.SetTimeOfDay(14, 7, 31, 250);
+        session.SetTimeOfDay(std::chrono::hours{14} + std::chrono::minutes{7} +
+                             std::chrono::seconds{31} + std::chrono::milliseconds{250});
         SetUpApplication();
         session.Start();
         int number = 1;

@@ -26,19 +26,13 @@ struct TWell {
     TCanvas Canvas{Framebuffer};
     TBitmap Background;
     std::unique_ptr<TImageList> Bricks = TImageList::CreateSize(Cell, Cell);
-    TRect Damage;
+    TRegion Damage;
 
     TWell() {
         Canvas.SetOrigin(TPoint{WellBox.Left, WellBox.Top});
         Canvas.SetClipRect(WellBox);
-        // A window collects the damage as one rectangle to present.
-        Canvas.SetDamageListener([this](const TRect& rect) {
-            Damage = Damage.IsEmpty()
-                         ? rect
-                         : TRect{std::min(Damage.Left, rect.Left), std::min(Damage.Top, rect.Top),
-                                 std::max(Damage.Right, rect.Right),
-                                 std::max(Damage.Bottom, rect.Bottom)};
-        });
+        // A window collects the damage to present, as a form does.
+        Canvas.SetDamageRegion(&Damage);
         Background.SetWidth(190);
         Background.SetHeight(330);
         for (int y = 0; y < 330; ++y) {

@@ -11,8 +11,8 @@ TEST(TCanvas, FillRectFillsExactlyTheRectangleThroughTheOrigin) {
     TCanvas canvas(target);
     canvas.SetOrigin(TPoint{4, 3});
     canvas.Brush.Color = clBtnFace;
-    std::vector<TRect> damage;
-    canvas.SetDamageListener([&damage](const TRect& rect) { damage.push_back(rect); });
+    TRegion damage;
+    canvas.SetDamageRegion(&damage);
 
     canvas.FillRect(TRect{2, 1, 9, 6});
 
@@ -23,7 +23,7 @@ TEST(TCanvas, FillRectFillsExactlyTheRectangleThroughTheOrigin) {
             EXPECT_EQ(target.Pixel(x, y), expected) << x << ", " << y;
         }
     }
-    EXPECT_EQ(damage, std::vector<TRect>{filled});
+    EXPECT_EQ(damage.Take(), std::vector<TRect>{filled});
     EXPECT_EQ(canvas.Pixel(2, 1), clBtnFace);
 }
 

@@ -89,10 +89,11 @@ TEST(Clipping, EveryDrawingCallStaysInsideTheClipAndReportsWhatItChanged) {
         canvas.Pen.Color = RGB(0, 200, 0);
         canvas.Pen.Width = 3;
         canvas.Font.Color = RGB(0, 0, 200);
-        std::vector<TRect> damage;
-        canvas.SetDamageListener([&damage](const TRect& rect) { damage.push_back(rect); });
+        TRegion region;
+        canvas.SetDamageRegion(&region);
 
         call.Draw(canvas);
+        const std::vector<TRect> damage = region.Take();
 
         int changed = 0;
         for (int y = 0; y < target.Height(); ++y) {
@@ -122,9 +123,9 @@ TEST(Clipping, TheClipNeverReachesBeyondTheBuffer) {
     canvas.SetClipRect(TRect{-5, 5, 100, 100});
     EXPECT_EQ(canvas.ClipRect(), (TRect{0, 5, 20, 10}));
     // Drawing far outside the buffer touches nothing and reports nothing.
-    bool reported = false;
-    canvas.SetDamageListener([&reported](const TRect&) { reported = true; });
+    TRegion damage;
+    canvas.SetDamageRegion(&damage);
     canvas.FillRect(TRect{-50, -50, -10, -10});
     canvas.FillRect(TRect{0, 0, 20, 5});
-    EXPECT_FALSE(reported);
+    EXPECT_TRUE(damage.Empty());
 }

@@ -63,15 +63,12 @@ TEST(TPixelBuffer, DrawsIntoBorrowedPixelsAndEveryCopyOrResizeOwnsItsOwn) {
         << "drawing did not land in the lent pixels";
 
     const TPixelBuffer copy = buffer;
-    TPixelBuffer kept = buffer;
-    kept.Keep();
     TPixelBuffer resized = buffer;
     resized.Borrow(lender.data(), 3, 2);
     resized.ResizeForPainting(3, 2);
     TPixelBuffer moved = std::move(buffer);
     std::fill(lender.begin(), lender.end(), 0u);
-    for (const TPixelBuffer* owner : {&copy, static_cast<const TPixelBuffer*>(&kept),
-                                      static_cast<const TPixelBuffer*>(&resized)}) {
+    for (const TPixelBuffer* owner : {&copy, static_cast<const TPixelBuffer*>(&resized)}) {
         EXPECT_FALSE(owner->Borrowed());
         EXPECT_EQ(owner->Pixel(2, 1), clFuchsia) << "a copy still reads the lent pixels";
     }
