@@ -1,6 +1,7 @@
 #include "read_description.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -14,7 +15,6 @@
 #include "../graphics/font_choice.h"
 #include "../resources/resources.h"
 #include "../timer.h"
-#include "lexer.h"
 
 // A description is read a line at a time and the form is made as it is read: the window's own
 // properties, then each control, made by its class, stored in its field and given its
@@ -23,32 +23,192 @@
 
 namespace {
 
-// A window description is a few kilobytes. A text of more than a mebibyte is none, and
-// refusing it keeps every line number well within an int.
+// A description is a few kilobytes; a text of more than a mebibyte is none, and refusing it
+// keeps every line number well within an int. Nothing else needs a bound: each line is read
+// once, and the window class bounds the controls and properties a text can name.
 constexpr std::size_t MaxBytes = 1 << 20;
 // How far a window or a control may lie from the origin, and how large a control may be.
 constexpr int MaxCoordinate = 32767;
 constexpr int MaxClientSize = 4096;
 
-// A name in one of the reader's tables: a class, a colour, the value of an enumeration.
-template <class T>
-struct TNamed {
-    std::string_view Name;
-    T Value;
+// Thrown with the line at fault; ReadDescription adds the description's name.
+struct TReadFailure {
+    int Line;
+    std::string Message;
 };
 
-// The entry of the table whose Name is name, or null: every table of names is searched here.
-template <class TTable>
-auto FindNamed(const TTable& table, std::string_view name) {
-    const auto found = std::ranges::find(table, name, &std::ranges::range_value_t<TTable>::Name);
-    return found == std::ranges::end(table) ? nullptr : &*found;
+// A word of a line: a name, a whole number, a quoted string or a symbol, or the end of the
+// line; or, as a property's value, a set of names in brackets.
+struct TToken {
+    enum class TKind { Name, Integer, String, Symbol, Set, End };
+
+    TKind Kind = TKind::End;
+    // A name, a symbol, or a string's text.
+    std::string Text{};
+    std::int64_t Integer = 0;
+    // The names of a set, as written.
+    std::vector<std::string> Items{};
+};
+
+std::string Shown(const TToken& token) {
+    switch (token.Kind) {
+    case TToken::TKind::Integer:
+        return "the number " + std::to_string(token.Integer);
+    case TToken::TKind::String:
+        return "a string";
+    case TToken::TKind::Set:
+        return "a set";
+    case TToken::TKind::End:
+        return "the end of the line";
+    default:
+        return "'" + token.Text + "'";
+    }
 }
 
+// A byte as a message shows it: itself if it is printable, else its value.
+std::string Shown(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(byte));
+    return byte > ' ' && byte < 0x7f ? "'" + std::string(1, c) + "'" : "byte " + std::string(hex);
+}
+
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The length of the well-formed UTF-8 sequence that begins the text, or 0 if there is none.
+// The lead byte gives the length, and the range of the byte after it rules out overlong forms,
+// surrogates and codes beyond U+10FFFF.
+std::size_t Utf8Length(std::string_view text) {
+    const auto byte = [text](std::size_t i) -> unsigned {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+    };
+    const unsigned lead = byte(0);
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC2 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
+    const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    for (std::size_t i = 1; i < length; ++i) {
+        if (byte(i) < (i == 1 ? low : 0x80) || byte(i) > (i == 1 ? high : 0xBF)) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// Cuts one line into its tokens.
+class TLexer {
+public:
+    TLexer(std::string_view line, int number) : line_(line), number_(number) {}
+
+    // The tokens, the last of them End.
+    std::vector<TToken> Tokens() {
+        std::vector<TToken> tokens;
+        do {
+            tokens.push_back(Next());
+        } while (tokens.back().Kind != TToken::TKind::End);
+        return tokens;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& message) const {
+        throw TReadFailure{number_, message};
+    }
+    // The byte so far ahead, or past the end a line break, which no line holds.
+    char Peek(std::size_t ahead = 0) const {
+        return at_ + ahead < line_.size() ? line_[at_ + ahead] : '\n';
+    }
+
+    TToken Next() {
+        while (Peek() == ' ' || Peek() == '\t') {
+            ++at_;
+        }
+        const std::size_t start = at_;
+        const char c = Peek();
+        if (at_ == line_.size()) {
+            return TToken{};
+        }
+        if (IsLetter(c)) {
+            while (IsLetter(Peek()) || IsDigit(Peek())) {
+                ++at_;
+            }
+            return TToken{TToken::TKind::Name, std::string(line_.substr(start, at_ - start))};
+        }
+        if (IsDigit(c) || (c == '-' && IsDigit(Peek(1)))) {
+            return Integer();
+        }
+        if (c == '\'') {
+            return String();
+        }
+        if (std::string_view(":=.[],").find(c) == std::string_view::npos) {
+            Fail("unexpected character " + Shown(c));
+        }
+        ++at_;
+        return TToken{TToken::TKind::Symbol, std::string(1, c)};
+    }
+
+    // A whole number within 32 bits with its sign; no property takes more.
+    TToken Integer() {
+        std::int32_t value = 0;
+        const char* end = line_.data() + line_.size();
+        const auto [next, error] = std::from_chars(line_.data() + at_, end, value);
+        at_ = static_cast<std::size_t>(next - line_.data());
+        if (error != std::errc()) {
+            Fail("a number is too large");
+        }
+        if (IsLetter(Peek())) {
+            Fail("a number runs into the letter " + Shown(Peek()));
+        }
+        return TToken{.Kind = TToken::TKind::Integer, .Integer = value};
+    }
+
+    // Printable UTF-8 text in single quotes, in which two quotes stand for one.
+    TToken String() {
+        std::string text;
+        ++at_;
+        // Up to the closing quote: the first that is not one of two.
+        while (Peek() != '\'' || Peek(1) == '\'') {
+            const auto byte = static_cast<unsigned char>(Peek());
+            if (at_ == line_.size()) {
+                Fail("a string has no closing quote");
+            }
+            if (byte == '\'') {
+                text += '\'';
+                at_ += 2;
+                continue;
+            }
+            if (byte < 0x20 || byte == 0x7f) {
+                Fail("a string holds the control character " + Shown(Peek()));
+            }
+            const std::size_t length = Utf8Length(line_.substr(at_));
+            if (length == 0) {
+                Fail("a string holds a byte that is not UTF-8 text");
+            }
+            text.append(line_.substr(at_, length));
+            at_ += length;
+        }
+        ++at_;
+        return TToken{TToken::TKind::String, std::move(text)};
+    }
+
+    std::string_view line_;
+    int number_;
+    std::size_t at_ = 0;
+};
+
 // A property line being read: the dotted name ("Font.Height"), the value as written, and the
-// form whose handlers the events name.
+// form whose methods the events name.
 struct TValue {
     std::string Property;
-    int Line = 0;
+    int Line;
     TToken Token;
     TForm& Form;
     const TFormBindings& Bindings;
@@ -56,55 +216,72 @@ struct TValue {
     [[noreturn]] void Fail(const std::string& message) const {
         throw TReadFailure{Line, "'" + Property + "' " + message};
     }
-    // The value as the name of an entry of the table, or a failure saying what it needs.
-    template <class T, std::size_t N>
-    T OneOf(const TNamed<T> (&table)[N], const std::string& needs) const {
-        const auto* named =
-            Token.Kind == TToken::TKind::Name ? FindNamed(table, Token.Text) : nullptr;
-        if (named == nullptr) {
-            Fail(needs + ", not " + Shown(Token));
+    // The token, if it is of the kind; else a failure saying what the property needs.
+    const TToken& Need(TToken::TKind kind, const std::string& what) const {
+        if (Token.Kind != kind) {
+            Fail("needs " + what + ", not " + Shown(Token));
         }
-        return named->Value;
+        return Token;
     }
 };
 
-// Each reads a value as the properties of one kind need it, or fails saying what they take.
+// A name in one of the reader's tables: a colour, a class, the value of an enumeration.
+template <class T>
+struct TNamed {
+    std::string_view Name;
+    T Value;
+};
+
+// The entry of the table whose Name is name, or null; every table of names is searched here.
+template <class TTable>
+auto FindNamed(const TTable& table, std::string_view name) {
+    const auto found = std::ranges::find(table, name, &std::ranges::range_value_t<TTable>::Name);
+    return found == std::ranges::end(table) ? nullptr : &*found;
+}
+
+// Each reads a value as the properties of one kind take it, or fails saying what they take.
 
 template <int Min, int Max>
 int Integer(const TValue& value) {
-    if (value.Token.Kind != TToken::TKind::Integer) {
-        value.Fail("needs a whole number, not " + Shown(value.Token));
+    const std::int64_t integer = value.Need(TToken::TKind::Integer, "a whole number").Integer;
+    if (integer < Min || integer > Max) {
+        value.Fail("is " + std::to_string(integer) + ", outside " + std::to_string(Min) + " to " +
+                   std::to_string(Max));
     }
-    if (value.Token.Integer < Min || value.Token.Integer > Max) {
-        value.Fail("is " + std::to_string(value.Token.Integer) + ", outside " +
-                   std::to_string(Min) + " to " + std::to_string(Max));
-    }
-    return static_cast<int>(value.Token.Integer);
+    return static_cast<int>(integer);
 }
 
 std::string String(const TValue& value) {
-    if (value.Token.Kind != TToken::TKind::String) {
-        value.Fail("needs a string in single quotes, not " + Shown(value.Token));
-    }
-    return value.Token.Text;
+    return value.Need(TToken::TKind::String, "a string in single quotes").Text;
 }
 
 // A font the program cannot draw is refused here, where the line is known, rather than when
 // the window first paints.
 std::string FontName(const TValue& value) {
-    std::string name = String(value);
+    TFont font;
+    font.Name = String(value);
     try {
-        ChooseFont(TFont{.Name = name});
+        ChooseFont(font);
     } catch (const EResourceError& error) {
         throw TReadFailure{value.Line, "'" + value.Property + "': " + error.what()};
     }
-    return name;
+    return font.Name;
+}
+
+// A name of the table, or a failure saying what the property takes instead.
+template <class T, std::size_t N>
+T OneOf(const TValue& value, const TNamed<T> (&table)[N], const std::string& takes) {
+    const TToken& token = value.Token;
+    const auto* named = token.Kind == TToken::TKind::Name ? FindNamed(table, token.Text) : nullptr;
+    if (named == nullptr) {
+        value.Fail(takes + ", not " + Shown(token));
+    }
+    return named->Value;
 }
 
 constexpr TNamed<bool> Booleans[] = {{"True", true}, {"False", false}};
-
 bool Boolean(const TValue& value) {
-    return value.OneOf(Booleans, "needs True or False");
+    return OneOf(value, Booleans, "needs True or False");
 }
 
 // The colours the framework names.
@@ -114,19 +291,15 @@ constexpr TNamed<TColor> Colours[] = {
     {"clBtnShadow", clBtnShadow},   {"clBtnHighlight", clBtnHighlight},
     {"clWindowText", clWindowText},
 };
-
 TColor Colour(const TValue& value) {
-    return value.OneOf(Colours, "needs a colour name such as clBtnFace or clBlack");
+    return OneOf(value, Colours, "needs a colour name such as clBtnFace or clBlack");
 }
 
 constexpr TNamed<TFontStyles> FontStyles[] = {{"fsBold", fsBold}, {"fsItalic", fsItalic}};
-
 TFontStyles Styles(const TValue& value) {
-    if (value.Token.Kind != TToken::TKind::Set) {
-        value.Fail("needs a set of styles such as [fsBold], not " + Shown(value.Token));
-    }
     TFontStyles styles = 0;
-    for (const std::string& item : value.Token.Items) {
+    for (const std::string& item :
+         value.Need(TToken::TKind::Set, "a set of styles such as [fsBold]").Items) {
         const auto* style = FindNamed(FontStyles, item);
         if (style == nullptr) {
             value.Fail("takes fsBold and fsItalic, not '" + item + "'");
@@ -136,16 +309,15 @@ TFontStyles Styles(const TValue& value) {
     return styles;
 }
 
-// The value of an enumeration, one of the names of the table.
+// The value of an enumeration: one of the names of the table, which a failure lists.
 template <const auto& Table>
 auto Enumeration(const TValue& value) {
     std::string names;
     for (const auto& named : Table) {
         names += (names.empty() ? "" : ", ") + std::string(named.Name);
     }
-    return value.OneOf(Table, "is one of " + names);
+    return OneOf(value, Table, "is one of " + names);
 }
-
 constexpr TNamed<TFormBorderStyle> BorderStyles[] = {{"bsSingle", bsSingle},
                                                      {"bsDialog", bsDialog}};
 constexpr TNamed<TPosition> Positions[] = {{"poDesigned", poDesigned},
@@ -159,14 +331,14 @@ constexpr TNamed<TBevelStyle> BevelStyles[] = {{"bsLowered", bsLowered}, {"bsRai
 // The form's method that an event names, of the kind the event needs.
 template <class TEvent>
 TEvent Handler(const TValue& value) {
-    const TFormBindings& bindings = value.Bindings;
+    const std::string& formClass = value.Bindings.ClassName();
     if (value.Token.Kind != TToken::TKind::Name) {
-        value.Fail("names a method of " + bindings.ClassName() + ", written as a name");
+        value.Fail("names a method of " + formClass + ", written as a name");
     }
-    const auto* handler = FindNamed(bindings.Handlers(), value.Token.Text);
+    const auto* handler = FindNamed(value.Bindings.Handlers(), value.Token.Text);
     if (handler == nullptr) {
         throw TReadFailure{value.Line, "unknown handler '" + value.Token.Text + "' for '" +
-                                           value.Property + "': " + bindings.ClassName() +
+                                           value.Property + "': " + formClass +
                                            " binds no method of that name"};
     }
     if (const auto* make = std::get_if<TFormBindings::TMaker<TEvent>>(&handler->Make)) {
@@ -177,30 +349,26 @@ TEvent Handler(const TValue& value) {
                std::string(TFormBindings::Kinds[handler->Make.index()]));
 }
 
-// A property that a description may set on the components of one class.
+// A property that a description may set on the components of a class and those derived
+// from it: the class that declares the member that stores it.
 struct TSetter {
     std::string_view Property;
     bool (*Accepts)(const TComponent& target);
     void (*Set)(TComponent& target, const TValue& value);
 };
 
-template <class>
-struct TMemberOf;
-template <class TPart, class TClass>
-struct TMemberOf<TPart TClass::*> {
-    using Class = TClass;
-};
+template <class TClass, class TMember>
+TClass* DeclaringClass(TMember TClass::*);
 template <auto Member>
-using TClassOf = typename TMemberOf<decltype(Member)>::Class;
+using TClassOf = std::remove_pointer_t<decltype(DeclaringClass(Member))>;
 
 template <class T>
 bool Is(const TComponent& target) {
     return dynamic_cast<const T*>(&target) != nullptr;
 }
 
-// The property stored by calling the setter, or assigning the member, with the value as Read
-// reads it; it is the property of the class that declares the member and of the classes
-// derived from it.
+// The property stored by calling the setter, or assigning the field, with the value as Read
+// reads it.
 template <auto Member, auto Read>
 constexpr TSetter Set(std::string_view property) {
     return {property, Is<TClassOf<Member>>, [](TComponent& target, const TValue& value) {
@@ -225,8 +393,6 @@ constexpr TSetter SetPart(std::string_view property) {
                 (owner.*SetWhole)(whole);
             }};
 }
-
-// A part of the font of a form or a label.
 template <class T, auto Part, auto Read>
 constexpr TSetter SetFont(std::string_view property) {
     return SetPart<&T::Font, &T::SetFont, Part, Read>(property);
@@ -303,9 +469,7 @@ public:
         if (!NextLine()) {
             Fail("the description is empty; it must hold one 'object' block");
         }
-        if (!IsWord(0, "object")) {
-            Fail("expected 'object' to begin the description, found " + Shown(At(0)));
-        }
+        Expect(IsWord(0, "object"), 0, "'object' to begin the description");
         ExpectObjectLine();
         if (At(3).Text != bindings_.ClassName()) {
             Fail("the description is of " + At(3).Text + ", but is read into a " +
@@ -328,9 +492,15 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& message) const { throw TReadFailure{line_, message}; }
+    // Fails unless ok, saying what was expected and what token was found at the place.
+    void Expect(bool ok, std::size_t at, const std::string& what) const {
+        if (!ok) {
+            Fail("expected " + what + ", found " + Shown(At(at)));
+        }
+    }
 
     // Moves to the next line that says something and cuts it into tokens; false at the end
-    // of the text.
+    // of the text, with the line the last that said something.
     bool NextLine() {
         while (next_ <= text_.size()) {
             const std::size_t end = std::min(text_.find('\n', next_), text_.size());
@@ -342,17 +512,16 @@ private:
             }
             const std::size_t first = line.find_first_not_of(" \t");
             if (first != std::string_view::npos && line.substr(first, 2) != "//") {
-                tokens_ = Tokenize(line, line_);
+                tokens_ = TLexer(line, line_).Tokens();
                 said_ = line_;
                 return true;
             }
         }
-        // What is missing at the end is reported where the text last said something.
         line_ = said_;
         return false;
     }
 
-    // The tokens of a line end with its end, which every later position reads as too.
+    // The tokens of a line end with its end, which every later place reads as too.
     const TToken& At(std::size_t at) const { return tokens_[std::min(at, tokens_.size() - 1)]; }
     bool IsWord(std::size_t at, std::string_view word) const {
         return At(at).Kind == TToken::TKind::Name && At(at).Text == word;
@@ -361,9 +530,7 @@ private:
         return At(at).Kind == TToken::TKind::Symbol && At(at).Text == symbol;
     }
     void ExpectEnd(std::size_t at) const {
-        if (At(at).Kind != TToken::TKind::End) {
-            Fail("expected the end of the line, found " + Shown(At(at)));
-        }
+        Expect(At(at).Kind == TToken::TKind::End, at, "the end of the line");
     }
     void ExpectObjectLine() const {
         if (At(1).Kind != TToken::TKind::Name || !IsSymbol(2, ":") ||
@@ -428,26 +595,21 @@ private:
         ReadObject(*control, className);
     }
 
-    // A property line: a dotted name, '=' and a value. A name set twice is refused.
+    // A property line: a dotted name, '=' and a value. Properties are the earlier lines of
+    // the object's, by name.
     void ReadProperty(TComponent& object, const std::string& className,
                       std::map<std::string, int, std::less<>>& properties) {
-        TValue value{
-            .Property = {}, .Line = line_, .Token = {}, .Form = form_, .Bindings = bindings_};
-        std::size_t at = 0;
-        for (;;) {
-            if (At(at).Kind != TToken::TKind::Name) {
-                Fail("expected a property name, found " + Shown(At(at)));
-            }
-            value.Property += At(at++).Text;
-            if (!IsSymbol(at, ".")) {
-                break;
-            }
-            value.Property += '.';
-            ++at;
+        TValue value{{}, line_, {}, form_, bindings_};
+        Expect(At(0).Kind == TToken::TKind::Name, 0, "a property name");
+        value.Property = At(0).Text;
+        std::size_t at = 1;
+        // A dotted name: "Font.Height".
+        while (IsSymbol(at, ".")) {
+            Expect(At(at + 1).Kind == TToken::TKind::Name, at + 1, "a property name");
+            value.Property += "." + At(at + 1).Text;
+            at += 2;
         }
-        if (!IsSymbol(at, "=")) {
-            Fail("expected '=' after '" + value.Property + "', found " + Shown(At(at)));
-        }
+        Expect(IsSymbol(at, "="), at, "'=' after '" + value.Property + "'");
         value.Token = Value(++at);
         ExpectEnd(at);
         if (const auto [earlier, fresh] = properties.emplace(value.Property, line_); !fresh) {
@@ -463,35 +625,27 @@ private:
         setter->Set(object, value);
     }
 
-    // The value that begins at the token, which is one token, or a set of names in brackets
-    // made into one; moves past it.
+    // The value that begins at the place, one token or a set of names in brackets; moves
+    // past it.
     TToken Value(std::size_t& at) const {
-        if (At(at).Kind == TToken::TKind::Integer || At(at).Kind == TToken::TKind::String ||
-            At(at).Kind == TToken::TKind::Name) {
+        const TToken::TKind kind = At(at).Kind;
+        if (kind == TToken::TKind::Integer || kind == TToken::TKind::String ||
+            kind == TToken::TKind::Name) {
             return At(at++);
         }
-        if (!IsSymbol(at, "[")) {
-            Fail("expected a value, found " + Shown(At(at)));
-        }
+        Expect(IsSymbol(at, "["), at, "a value");
         TToken set{.Kind = TToken::TKind::Set};
-        if (IsSymbol(++at, "]")) {
-            ++at;
-            return set;
-        }
-        for (;;) {
-            if (At(at).Kind != TToken::TKind::Name) {
-                Fail("expected a name in the set, found " + Shown(At(at)));
-            }
-            set.Items.push_back(At(at++).Text);
-            if (IsSymbol(at, "]")) {
+        // Names follow the bracket, each after the first behind a comma, up to the closing one.
+        while (!IsSymbol(++at, "]")) {
+            if (!set.Items.empty()) {
+                Expect(IsSymbol(at, ","), at, "',' or ']' in the set");
                 ++at;
-                return set;
             }
-            if (!IsSymbol(at, ",")) {
-                Fail("expected ',' or ']' in the set, found " + Shown(At(at)));
-            }
-            ++at;
+            Expect(At(at).Kind == TToken::TKind::Name, at, "a name in the set");
+            set.Items.push_back(At(at).Text);
         }
+        ++at;
+        return set;
     }
 
     TForm& form_;
@@ -499,7 +653,7 @@ private:
     std::string_view text_;
     std::size_t next_ = 0;
     int line_ = 0;
-    // The last line with something on it.
+    // The last line that said something.
     int said_ = 1;
     std::vector<TToken> tokens_;
     // The line each control was begun on, by name.

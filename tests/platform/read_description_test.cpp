@@ -294,6 +294,12 @@ const TBadDescription BadDescriptions[] = {
      "TTESTFORM:4: a string holds the control character byte 0x09"},
     {"broken UTF-8", Small("", "    Caption = 'caf\xc3'\n"),
      "TTESTFORM:4: a string holds a byte that is not UTF-8 text"},
+    {"overlong UTF-8", Small("", "    Caption = '\xc0\xaf'\n"),
+     "TTESTFORM:4: a string holds a byte that is not UTF-8 text"},
+    {"UTF-8 of a surrogate", Small("", "    Caption = '\xed\xa0\x80'\n"),
+     "TTESTFORM:4: a string holds a byte that is not UTF-8 text"},
+    {"UTF-8 beyond Unicode", Small("", "    Caption = '\xf4\x90\x80\x80'\n"),
+     "TTESTFORM:4: a string holds a byte that is not UTF-8 text"},
     {"NUL byte", "object SmallForm: TSmallForm\n\0\nend\n"s,
      "TTESTFORM:2: unexpected character byte 0x00"},
     {"property after the controls",
@@ -343,6 +349,16 @@ TEST_F(ReadDescriptionTest, KnowsTheColoursTheFrameworkNames) {
     for (const auto& [name, colour] : colours) {
         auto* form = Make<TSmallForm>(Small("  Color = " + name + "\n", ""));
         EXPECT_EQ(form->Color(), colour) << name;
+    }
+}
+
+// A string keeps its UTF-8 text as written, up to the edges of what is well-formed.
+TEST_F(ReadDescriptionTest, ReadsUtf8TextUpToTheEdgesOfWhatIsWellFormed) {
+    const std::string texts[] = {"caf\xc3\xa9", "\xe0\xa0\x80", "\xed\x9f\xbf", "\xf0\x90\x80\x80",
+                                 "\xf4\x8f\xbf\xbf"};
+    for (const std::string& text : texts) {
+        auto* form = Make<TSmallForm>(Small("  Caption = '" + text + "'\n", ""));
+        EXPECT_EQ(form->Caption(), text);
     }
 }
 
