@@ -363,7 +363,7 @@ template <auto Member>
 using TClassOf = std::remove_pointer_t<decltype(DeclaringClass(Member))>;
 
 template <class T>
-bool Is(const TComponent& target) {
+bool IsA(const TComponent& target) {
     return dynamic_cast<const T*>(&target) != nullptr;
 }
 
@@ -371,7 +371,7 @@ bool Is(const TComponent& target) {
 // reads it.
 template <auto Member, auto Read>
 constexpr TSetter Set(std::string_view property) {
-    return {property, Is<TClassOf<Member>>, [](TComponent& target, const TValue& value) {
+    return {property, IsA<TClassOf<Member>>, [](TComponent& target, const TValue& value) {
                 auto& owner = static_cast<TClassOf<Member>&>(target);
                 if constexpr (std::is_member_function_pointer_v<decltype(Member)>) {
                     (owner.*Member)(Read(value));
@@ -386,7 +386,7 @@ constexpr TSetter Set(std::string_view property) {
 // showed so far, the form's usually.
 template <auto Get, auto SetWhole, auto Part, auto Read>
 constexpr TSetter SetPart(std::string_view property) {
-    return {property, Is<TClassOf<SetWhole>>, [](TComponent& target, const TValue& value) {
+    return {property, IsA<TClassOf<SetWhole>>, [](TComponent& target, const TValue& value) {
                 auto& owner = static_cast<TClassOf<SetWhole>&>(target);
                 auto whole = (owner.*Get)();
                 whole.*Part = Read(value);
@@ -469,7 +469,7 @@ public:
         if (!NextLine()) {
             Fail("the description is empty; it must hold one 'object' block");
         }
-        Expect(IsWord(0, "object"), 0, "'object' to begin the description");
+        Expect(Is(0, "object"), 0, "'object' to begin the description");
         ExpectObjectLine();
         if (At(3).Text != bindings_.ClassName()) {
             Fail("the description is of " + At(3).Text + ", but is read into a " +
@@ -477,15 +477,14 @@ public:
         }
         form_.Name = At(1).Text;
         ReadObject(form_, bindings_.ClassName());
-        const int end = line_;
+        // Past the final 'end' the text says nothing, and the line stays the end's.
         if (NextLine()) {
             Fail("text after the final 'end' of '" + form_.Name + "'");
         }
         for (const TFormBindings::TField& field : bindings_.Fields()) {
             if (!controls_.contains(field.Name)) {
-                throw TReadFailure{
-                    end, "field '" + field.Name + "' (" + std::string(field.ClassName) + ") of " +
-                             bindings_.ClassName() + " has no object in the description"};
+                Fail("field '" + field.Name + "' (" + std::string(field.ClassName) + ") of " +
+                     bindings_.ClassName() + " has no object in the description");
             }
         }
     }
@@ -523,18 +522,15 @@ private:
 
     // The tokens of a line end with its end, which every later place reads as too.
     const TToken& At(std::size_t at) const { return tokens_[std::min(at, tokens_.size() - 1)]; }
-    bool IsWord(std::size_t at, std::string_view word) const {
-        return At(at).Kind == TToken::TKind::Name && At(at).Text == word;
-    }
-    bool IsSymbol(std::size_t at, std::string_view symbol) const {
-        return At(at).Kind == TToken::TKind::Symbol && At(at).Text == symbol;
+    // Whether the token at the place is the word or the symbol (not a string of that text).
+    bool Is(std::size_t at, std::string_view text) const {
+        return At(at).Kind != TToken::TKind::String && At(at).Text == text;
     }
     void ExpectEnd(std::size_t at) const {
         Expect(At(at).Kind == TToken::TKind::End, at, "the end of the line");
     }
     void ExpectObjectLine() const {
-        if (At(1).Kind != TToken::TKind::Name || !IsSymbol(2, ":") ||
-            At(3).Kind != TToken::TKind::Name) {
+        if (At(1).Kind != TToken::TKind::Name || !Is(2, ":") || At(3).Kind != TToken::TKind::Name) {
             Fail("an object line reads 'object Name: TClass'");
         }
         ExpectEnd(4);
@@ -551,11 +547,11 @@ private:
             if (!NextLine()) {
                 Fail("'" + name + "' (begun on line " + std::to_string(begun) + ") has no 'end'");
             }
-            if (IsWord(0, "end")) {
+            if (Is(0, "end")) {
                 ExpectEnd(1);
                 return;
             }
-            if (IsWord(0, "object")) {
+            if (Is(0, "object")) {
                 if (&object != &form_) {
                     Fail("'" + name + "' is a " + className + " and cannot hold other objects");
                 }
@@ -604,12 +600,12 @@ private:
         value.Property = At(0).Text;
         std::size_t at = 1;
         // A dotted name: "Font.Height".
-        while (IsSymbol(at, ".")) {
+        while (Is(at, ".")) {
             Expect(At(at + 1).Kind == TToken::TKind::Name, at + 1, "a property name");
             value.Property += "." + At(at + 1).Text;
             at += 2;
         }
-        Expect(IsSymbol(at, "="), at, "'=' after '" + value.Property + "'");
+        Expect(Is(at, "="), at, "'=' after '" + value.Property + "'");
         value.Token = Value(++at);
         ExpectEnd(at);
         if (const auto [earlier, fresh] = properties.emplace(value.Property, line_); !fresh) {
@@ -633,12 +629,12 @@ private:
             kind == TToken::TKind::Name) {
             return At(at++);
         }
-        Expect(IsSymbol(at, "["), at, "a value");
+        Expect(Is(at, "["), at, "a value");
         TToken set{.Kind = TToken::TKind::Set};
         // Names follow the bracket, each after the first behind a comma, up to the closing one.
-        while (!IsSymbol(++at, "]")) {
+        while (!Is(++at, "]")) {
             if (!set.Items.empty()) {
-                Expect(IsSymbol(at, ","), at, "',' or ']' in the set");
+                Expect(Is(at, ","), at, "',' or ']' in the set");
                 ++at;
             }
             Expect(At(at).Kind == TToken::TKind::Name, at, "a name in the set");
