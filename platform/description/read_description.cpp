@@ -591,8 +591,8 @@ private:
         ReadObject(*control, className);
     }
 
-    // A property line: a dotted name, '=' and a value. Properties are the earlier lines of
-    // the object's, by name.
+    // A property line: a dotted name, '=' and a value. Properties holds the line of each
+    // property the object set before, by name.
     void ReadProperty(TComponent& object, const std::string& className,
                       std::map<std::string, int, std::less<>>& properties) {
         TValue value{{}, line_, {}, form_, bindings_};
