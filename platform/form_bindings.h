@@ -1,8 +1,6 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
-#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,32 +22,27 @@ public:
         std::string_view ClassName;
         // Stores the component in the field; false when it is not of the field's class.
         std::function<bool(TForm&, TComponent&)> Assign;
-        std::function<bool(const TForm&)> Filled;
     };
 
-    using TNotifyMaker = std::function<TNotifyEvent(TForm&)>;
-    using TKeyMaker = std::function<TKeyEvent(TForm&)>;
+    // Makes the event that calls the method on the given form.
+    template <class TEvent>
+    using TMaker = std::function<TEvent(TForm&)>;
     struct THandler {
         std::string Name;
-        std::variant<TNotifyMaker, TKeyMaker> Make;
+        std::variant<TMaker<TNotifyEvent>, TMaker<TKeyEvent>> Make;
     };
+    // What each kind of handler takes, for messages, in the order of Make's kinds.
+    static constexpr std::string_view Kinds[] = {"a notify handler (Sender)",
+                                                 "a key handler (Sender, Key, Shift)"};
 
-    TFormBindings(std::string className, std::initializer_list<TField> fields,
-                  std::initializer_list<THandler> handlers = {})
-        : className_(std::move(className)), fields_(fields), handlers_(handlers) {}
+    TFormBindings(std::string className, std::vector<TField> fields,
+                  std::vector<THandler> handlers = {})
+        : className_(std::move(className)), fields_(std::move(fields)),
+          handlers_(std::move(handlers)) {}
 
     const std::string& ClassName() const { return className_; }
     const std::vector<TField>& Fields() const { return fields_; }
-    const TField* FindField(std::string_view name) const {
-        auto it = std::find_if(fields_.begin(), fields_.end(),
-                               [name](const TField& field) { return field.Name == name; });
-        return it == fields_.end() ? nullptr : &*it;
-    }
-    const THandler* FindHandler(std::string_view name) const {
-        auto it = std::find_if(handlers_.begin(), handlers_.end(),
-                               [name](const THandler& handler) { return handler.Name == name; });
-        return it == handlers_.end() ? nullptr : &*it;
-    }
+    const std::vector<THandler>& Handlers() const { return handlers_; }
 
 private:
     std::string className_;
@@ -59,14 +52,21 @@ private:
 
 namespace form_bindings_detail {
 
+// The form as the class the binding was declared for.
 template <class TOwner>
 TOwner& OwnerOf(TForm& form) {
-    auto* owner = dynamic_cast<TOwner*>(&form);
-    if (owner == nullptr) {
-        throw std::logic_error("a binding table was used on the form '" + form.Name +
-                               "', which is not of the class it was declared for");
+    if (auto* owner = dynamic_cast<TOwner*>(&form)) {
+        return *owner;
     }
-    return *owner;
+    throw std::logic_error("a binding table was used on the form '" + form.Name +
+                           "', which is not of the class it was declared for");
+}
+
+template <class TEvent, class TOwner, class TMethod>
+TFormBindings::THandler Bind(std::string name, TMethod method) {
+    return {std::move(name), TFormBindings::TMaker<TEvent>([method](TForm& form) -> TEvent {
+                return std::bind_front(method, &OwnerOf<TOwner>(form));
+            })};
 }
 
 } // namespace form_bindings_detail
@@ -74,43 +74,25 @@ TOwner& OwnerOf(TForm& form) {
 // The field Member of TOwner receives the control of that name.
 template <class TOwner, class TComponentClass>
 TFormBindings::TField Field(std::string name, TComponentClass* TOwner::* member) {
-    return TFormBindings::TField{
-        std::move(name), TComponentClass::StaticClassName,
-        [member](TForm& form, TComponent& component) {
-            auto* typed = dynamic_cast<TComponentClass*>(&component);
-            if (typed == nullptr) {
-                return false;
-            }
-            form_bindings_detail::OwnerOf<TOwner>(form).*member = typed;
-            return true;
-        },
-        [member](const TForm& form) {
-            return form_bindings_detail::OwnerOf<TOwner>(const_cast<TForm&>(form)).*member !=
-                   nullptr;
-        }};
+    return {std::move(name), TComponentClass::StaticClassName,
+            [member](TForm& form, TComponent& component) {
+                auto* typed = dynamic_cast<TComponentClass*>(&component);
+                if (typed != nullptr) {
+                    form_bindings_detail::OwnerOf<TOwner>(form).*member = typed;
+                }
+                return typed != nullptr;
+            }};
 }
 
-// A method that handles notify events (OnCreate, OnPaint, OnClick, OnTimer...).
+// A method that handles notify events (OnCreate, OnPaint, OnClick, OnTimer...) or key events
+// (OnKeyDown). The kind is named, not deduced, so that a method of the same name with other
+// arguments is passed over.
 template <class TOwner>
 TFormBindings::THandler Handler(std::string name, void (TOwner::*method)(TObject*)) {
-    return TFormBindings::THandler{
-        std::move(name), TFormBindings::TNotifyMaker([method](TForm& form) -> TNotifyEvent {
-            TOwner* owner = &form_bindings_detail::OwnerOf<TOwner>(form);
-            return [owner, method](TObject* sender) {
-                (owner->*method)(sender);
-            };
-        })};
+    return form_bindings_detail::Bind<TNotifyEvent, TOwner>(std::move(name), method);
 }
-
-// A method that handles key events (OnKeyDown).
 template <class TOwner>
 TFormBindings::THandler Handler(std::string name,
                                 void (TOwner::*method)(TObject*, WORD&, TShiftState)) {
-    return TFormBindings::THandler{
-        std::move(name), TFormBindings::TKeyMaker([method](TForm& form) -> TKeyEvent {
-            TOwner* owner = &form_bindings_detail::OwnerOf<TOwner>(form);
-            return [owner, method](TObject* sender, WORD& key, TShiftState shift) {
-                (owner->*method)(sender, key, shift);
-            };
-        })};
+    return form_bindings_detail::Bind<TKeyEvent, TOwner>(std::move(name), method);
 }

@@ -1,590 +1,660 @@
 #include "read_description.h"
 
-#include <array>
-#include <initializer_list>
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <map>
-#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "../controls.h"
-#include "../events.h"
-#include "../form.h"
-#include "../form_bindings.h"
-#include "../graphics/canvas.h"
 #include "../graphics/font_choice.h"
-#include "../graphics/graphics.h"
 #include "../resources/resources.h"
 #include "../timer.h"
-#include "parser.h"
 
-// The second half of reading a description: the parsed tree is bound to the form, its own
-// properties set, each control made by its class and stored in its field, each event bound to
-// its handler by name.
+// A description is read a line at a time and the form is made as it is read: the window's own
+// properties, then each control, made by its class, stored in its field and given its
+// properties. A control holds no objects, so the text nests two deep at most and the reader
+// keeps no tree.
 
 namespace {
 
-// What a property needs while a description is read into a form: the form, and its handlers.
-class TReadContext {
+// A description is a few kilobytes; a text of more than a mebibyte is none, and refusing it
+// keeps every line number well within an int. Nothing else needs a bound: each line is read
+// once, and the window class bounds the controls and properties a text can name.
+constexpr std::size_t MaxBytes = 1 << 20;
+// How far a window or a control may lie from the origin, and how large a control may be.
+constexpr int MaxCoordinate = 32767;
+constexpr int MaxClientSize = 4096;
+
+// Thrown with the line at fault; ReadDescription adds the description's name.
+struct TReadFailure {
+    int Line;
+    std::string Message;
+};
+
+// A word of a line: a name, a whole number, a quoted string or a symbol, or the end of the
+// line; or, as a property's value, a set of names in brackets.
+struct TToken {
+    enum class TKind { Name, Integer, String, Symbol, Set, End };
+
+    TKind Kind = TKind::End;
+    // A name, a symbol, or a string's text.
+    std::string Text{};
+    std::int64_t Integer = 0;
+    // The names of a set, as written.
+    std::vector<std::string> Items{};
+};
+
+std::string Shown(const TToken& token) {
+    switch (token.Kind) {
+    case TToken::TKind::Integer:
+        return "the number " + std::to_string(token.Integer);
+    case TToken::TKind::String:
+        return "a string";
+    case TToken::TKind::Set:
+        return "a set";
+    case TToken::TKind::End:
+        return "the end of the line";
+    default:
+        return "'" + token.Text + "'";
+    }
+}
+
+// A byte as a message shows it: itself if it is printable, else its value.
+std::string Shown(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(byte));
+    return byte > ' ' && byte < 0x7f ? "'" + std::string(1, c) + "'" : "byte " + std::string(hex);
+}
+
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The length of the well-formed UTF-8 sequence that begins the text, or 0 if there is none.
+// The lead byte gives the length, and the range of the byte after it rules out overlong forms,
+// surrogates and codes beyond U+10FFFF.
+std::size_t Utf8Length(std::string_view text) {
+    const auto byte = [text](std::size_t i) -> unsigned {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+    };
+    const unsigned lead = byte(0);
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC2 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
+    const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    for (std::size_t i = 1; i < length; ++i) {
+        if (byte(i) < (i == 1 ? low : 0x80) || byte(i) > (i == 1 ? high : 0xBF)) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// Cuts one line into its tokens.
+class TLexer {
 public:
-    TReadContext(TForm& form, const TFormBindings& bindings) : form_(form), bindings_(bindings) {}
+    TLexer(std::string_view line, int number) : line_(line), number_(number) {}
 
-    TForm& Form() const { return form_; }
-    const TFormBindings& Bindings() const { return bindings_; }
-
-    // The form's method named by an event property, of the kind that event needs.
-    TNotifyEvent NotifyHandler(const TDescriptionProperty& property) const;
-    TKeyEvent KeyHandler(const TDescriptionProperty& property) const;
+    // The tokens, the last of them End.
+    std::vector<TToken> Tokens() {
+        std::vector<TToken> tokens;
+        do {
+            tokens.push_back(Next());
+        } while (tokens.back().Kind != TToken::TKind::End);
+        return tokens;
+    }
 
 private:
-    const TFormBindings::THandler& Find(const TDescriptionProperty& property) const;
-
-    TForm& form_;
-    const TFormBindings& bindings_;
-};
-
-constexpr const char* NotifyShape = "a notify handler (Sender)";
-constexpr const char* KeyShape = "a key handler (Sender, Key, Shift)";
-
-const TFormBindings::THandler& TReadContext::Find(const TDescriptionProperty& property) const {
-    if (property.Value.Kind != TDescriptionValue::TKind::Identifier) {
-        throw TReadFailure{property.Line, "'" + property.Name + "' names a method of " +
-                                              bindings_.ClassName() + ", written as a name"};
+    [[noreturn]] void Fail(const std::string& message) const {
+        throw TReadFailure{number_, message};
     }
-    const TFormBindings::THandler* handler = bindings_.FindHandler(property.Value.Text);
-    if (handler == nullptr) {
-        throw TReadFailure{property.Line, "unknown handler '" + property.Value.Text + "' for '" +
-                                              property.Name + "': " + bindings_.ClassName() +
-                                              " binds no method of that name"};
+    // The byte so far ahead, or past the end a line break, which no line holds.
+    char Peek(std::size_t ahead = 0) const {
+        return at_ + ahead < line_.size() ? line_[at_ + ahead] : '\n';
     }
-    return *handler;
-}
 
-TNotifyEvent TReadContext::NotifyHandler(const TDescriptionProperty& property) const {
-    const TFormBindings::THandler& handler = Find(property);
-    if (const auto* make = std::get_if<TFormBindings::TNotifyMaker>(&handler.Make)) {
-        return (*make)(form_);
-    }
-    throw TReadFailure{property.Line, "'" + property.Name + "' needs " + NotifyShape + ", but '" +
-                                          handler.Name + "' is " + KeyShape};
-}
-
-TKeyEvent TReadContext::KeyHandler(const TDescriptionProperty& property) const {
-    const TFormBindings::THandler& handler = Find(property);
-    if (const auto* make = std::get_if<TFormBindings::TKeyMaker>(&handler.Make)) {
-        return (*make)(form_);
-    }
-    throw TReadFailure{property.Line, "'" + property.Name + "' needs " + KeyShape + ", but '" +
-                                          handler.Name + "' is " + NotifyShape};
-}
-
-// The properties a description may set on one class, by name.
-template <class T>
-struct TPropertyEntry {
-    std::string_view Name;
-    void (*Set)(T& target, const TDescriptionProperty& property, const TReadContext& context);
-};
-
-// Sets the property through the table; false when the table has no such property.
-template <class T>
-bool SetFromTable(std::span<const TPropertyEntry<T>> table, T& target,
-                  const TDescriptionProperty& property, const TReadContext& context) {
-    for (const TPropertyEntry<T>& entry : table) {
-        if (entry.Name == property.Name) {
-            entry.Set(target, property, context);
-            return true;
+    TToken Next() {
+        while (Peek() == ' ' || Peek() == '\t') {
+            ++at_;
         }
-    }
-    return false;
-}
-
-struct TNamedColour {
-    std::string_view Name;
-    TColor Colour;
-};
-
-// The system colours are the framework's fixed ones; the rest are the usual sixteen.
-constexpr std::array NamedColours{
-    TNamedColour{"clBtnFace", clBtnFace},
-    TNamedColour{"clBtnShadow", clBtnShadow},
-    TNamedColour{"clBtnHighlight", clBtnHighlight},
-    TNamedColour{"clWindowText", clWindowText},
-    TNamedColour{"clBtnText", clBlack},
-    TNamedColour{"clWindow", clWhite},
-    TNamedColour{"clBlack", clBlack},
-    TNamedColour{"clMaroon", RGB(128, 0, 0)},
-    TNamedColour{"clGreen", RGB(0, 128, 0)},
-    TNamedColour{"clOlive", RGB(128, 128, 0)},
-    TNamedColour{"clNavy", RGB(0, 0, 128)},
-    TNamedColour{"clPurple", RGB(128, 0, 128)},
-    TNamedColour{"clTeal", RGB(0, 128, 128)},
-    TNamedColour{"clGray", RGB(128, 128, 128)},
-    TNamedColour{"clSilver", RGB(192, 192, 192)},
-    TNamedColour{"clRed", RGB(255, 0, 0)},
-    TNamedColour{"clLime", RGB(0, 255, 0)},
-    TNamedColour{"clYellow", RGB(255, 255, 0)},
-    TNamedColour{"clBlue", RGB(0, 0, 255)},
-    TNamedColour{"clFuchsia", clFuchsia},
-    TNamedColour{"clAqua", RGB(0, 255, 255)},
-    TNamedColour{"clWhite", clWhite},
-};
-
-// A value as a message shows it: 'name', 12, a string, a set.
-std::string Shown(const TDescriptionValue& value) {
-    switch (value.Kind) {
-    case TDescriptionValue::TKind::Integer:
-        return std::to_string(value.Integer);
-    case TDescriptionValue::TKind::String:
-        return "a string";
-    case TDescriptionValue::TKind::Identifier:
-        return "'" + value.Text + "'";
-    case TDescriptionValue::TKind::Set:
-        return "a set";
-    }
-    return "a value";
-}
-
-[[noreturn]] void Needs(const TDescriptionProperty& property, const std::string& what) {
-    throw TReadFailure{property.Line,
-                       "'" + property.Name + "' needs " + what + ", not " + Shown(property.Value)};
-}
-
-// Each reads a property's value as the property needs it, or throws TReadFailure saying what
-// the property takes.
-
-int IntegerValue(const TDescriptionProperty& property, int min, int max) {
-    if (property.Value.Kind != TDescriptionValue::TKind::Integer) {
-        Needs(property, "a whole number");
-    }
-    if (property.Value.Integer < min || property.Value.Integer > max) {
-        throw TReadFailure{property.Line,
-                           "'" + property.Name + "' is " + std::to_string(property.Value.Integer) +
-                               ", outside " + std::to_string(min) + " to " + std::to_string(max)};
-    }
-    return static_cast<int>(property.Value.Integer);
-}
-
-bool BooleanValue(const TDescriptionProperty& property) {
-    if (property.Value.Kind == TDescriptionValue::TKind::Identifier) {
-        if (property.Value.Text == "True") {
-            return true;
+        const std::size_t start = at_;
+        const char c = Peek();
+        if (at_ == line_.size()) {
+            return TToken{};
         }
-        if (property.Value.Text == "False") {
-            return false;
-        }
-    }
-    Needs(property, "True or False");
-}
-
-std::string StringValue(const TDescriptionProperty& property) {
-    if (property.Value.Kind != TDescriptionValue::TKind::String) {
-        Needs(property, "a string in single quotes");
-    }
-    return property.Value.Text;
-}
-
-TColor ColourValue(const TDescriptionProperty& property) {
-    if (property.Value.Kind == TDescriptionValue::TKind::Identifier) {
-        for (const TNamedColour& named : NamedColours) {
-            if (named.Name == property.Value.Text) {
-                return named.Colour;
+        if (IsLetter(c)) {
+            while (IsLetter(Peek()) || IsDigit(Peek())) {
+                ++at_;
             }
+            return TToken{TToken::TKind::Name, std::string(line_.substr(start, at_ - start))};
         }
+        if (IsDigit(c) || (c == '-' && IsDigit(Peek(1)))) {
+            return Integer();
+        }
+        if (c == '\'') {
+            return String();
+        }
+        if (std::string_view(":=.[],").find(c) == std::string_view::npos) {
+            Fail("unexpected character " + Shown(c));
+        }
+        ++at_;
+        return TToken{TToken::TKind::Symbol, std::string(1, c)};
     }
-    Needs(property, "a colour name such as clBtnFace or clBlack");
+
+    // A whole number within 32 bits with its sign; no property takes more.
+    TToken Integer() {
+        std::int32_t value = 0;
+        const char* end = line_.data() + line_.size();
+        const auto [next, error] = std::from_chars(line_.data() + at_, end, value);
+        at_ = static_cast<std::size_t>(next - line_.data());
+        if (error != std::errc()) {
+            Fail("a number is too large");
+        }
+        if (IsLetter(Peek())) {
+            Fail("a number runs into the letter " + Shown(Peek()));
+        }
+        return TToken{.Kind = TToken::TKind::Integer, .Integer = value};
+    }
+
+    // Printable UTF-8 text in single quotes, in which two quotes stand for one.
+    TToken String() {
+        std::string text;
+        ++at_;
+        // Up to the closing quote: the first that is not one of two.
+        while (Peek() != '\'' || Peek(1) == '\'') {
+            const auto byte = static_cast<unsigned char>(Peek());
+            if (at_ == line_.size()) {
+                Fail("a string has no closing quote");
+            }
+            if (byte == '\'') {
+                text += '\'';
+                at_ += 2;
+                continue;
+            }
+            if (byte < 0x20 || byte == 0x7f) {
+                Fail("a string holds the control character " + Shown(Peek()));
+            }
+            const std::size_t length = Utf8Length(line_.substr(at_));
+            if (length == 0) {
+                Fail("a string holds a byte that is not UTF-8 text");
+            }
+            text.append(line_.substr(at_, length));
+            at_ += length;
+        }
+        ++at_;
+        return TToken{TToken::TKind::String, std::move(text)};
+    }
+
+    std::string_view line_;
+    int number_;
+    std::size_t at_ = 0;
+};
+
+// A property line being read: the dotted name ("Font.Height"), the value as written, and the
+// form whose methods the events name.
+struct TValue {
+    std::string Property;
+    int Line;
+    TToken Token;
+    TForm& Form;
+    const TFormBindings& Bindings;
+
+    [[noreturn]] void Fail(const std::string& message) const {
+        throw TReadFailure{Line, "'" + Property + "' " + message};
+    }
+    // The token, if it is of the kind; else a failure saying what the property needs.
+    const TToken& Need(TToken::TKind kind, const std::string& what) const {
+        if (Token.Kind != kind) {
+            Fail("needs " + what + ", not " + Shown(Token));
+        }
+        return Token;
+    }
+};
+
+// A name in one of the reader's tables: a colour, a class, the value of an enumeration.
+template <class T>
+struct TNamed {
+    std::string_view Name;
+    T Value;
+};
+
+// The entry of the table whose Name is name, or null; every table of names is searched here.
+template <class TTable>
+auto FindNamed(const TTable& table, std::string_view name) {
+    const auto found = std::ranges::find(table, name, &std::ranges::range_value_t<TTable>::Name);
+    return found == std::ranges::end(table) ? nullptr : &*found;
 }
 
-TFontStyles FontStylesValue(const TDescriptionProperty& property) {
-    if (property.Value.Kind != TDescriptionValue::TKind::Set) {
-        Needs(property, "a set of styles such as [fsBold]");
+// Each reads a value as the properties of one kind take it, or fails saying what they take.
+
+template <int Min, int Max>
+int Integer(const TValue& value) {
+    const std::int64_t integer = value.Need(TToken::TKind::Integer, "a whole number").Integer;
+    if (integer < Min || integer > Max) {
+        value.Fail("is " + std::to_string(integer) + ", outside " + std::to_string(Min) + " to " +
+                   std::to_string(Max));
     }
+    return static_cast<int>(integer);
+}
+
+std::string String(const TValue& value) {
+    return value.Need(TToken::TKind::String, "a string in single quotes").Text;
+}
+
+// A font the program cannot draw is refused here, where the line is known, rather than when
+// the window first paints.
+std::string FontName(const TValue& value) {
+    TFont font;
+    font.Name = String(value);
+    try {
+        ChooseFont(font);
+    } catch (const EResourceError& error) {
+        throw TReadFailure{value.Line, "'" + value.Property + "': " + error.what()};
+    }
+    return font.Name;
+}
+
+// A name of the table, or a failure saying what the property takes instead.
+template <class T, std::size_t N>
+T OneOf(const TValue& value, const TNamed<T> (&table)[N], const std::string& takes) {
+    const TToken& token = value.Token;
+    const auto* named = token.Kind == TToken::TKind::Name ? FindNamed(table, token.Text) : nullptr;
+    if (named == nullptr) {
+        value.Fail(takes + ", not " + Shown(token));
+    }
+    return named->Value;
+}
+
+constexpr TNamed<bool> Booleans[] = {{"True", true}, {"False", false}};
+bool Boolean(const TValue& value) {
+    return OneOf(value, Booleans, "needs True or False");
+}
+
+// The colours the framework names.
+constexpr TNamed<TColor> Colours[] = {
+    {"clBlack", clBlack},           {"clWhite", clWhite},
+    {"clFuchsia", clFuchsia},       {"clBtnFace", clBtnFace},
+    {"clBtnShadow", clBtnShadow},   {"clBtnHighlight", clBtnHighlight},
+    {"clWindowText", clWindowText},
+};
+TColor Colour(const TValue& value) {
+    return OneOf(value, Colours, "needs a colour name such as clBtnFace or clBlack");
+}
+
+constexpr TNamed<TFontStyles> FontStyles[] = {{"fsBold", fsBold}, {"fsItalic", fsItalic}};
+TFontStyles Styles(const TValue& value) {
     TFontStyles styles = 0;
-    for (const std::string& item : property.Value.Items) {
-        if (item == "fsBold") {
-            styles |= fsBold;
-        } else if (item == "fsItalic") {
-            styles |= fsItalic;
-        } else {
-            throw TReadFailure{property.Line, "'" + property.Name +
-                                                  "' takes fsBold and fsItalic, not '" + item +
-                                                  "'"};
+    for (const std::string& item :
+         value.Need(TToken::TKind::Set, "a set of styles such as [fsBold]").Items) {
+        const auto* style = FindNamed(FontStyles, item);
+        if (style == nullptr) {
+            value.Fail("takes fsBold and fsItalic, not '" + item + "'");
         }
+        styles |= style->Value;
     }
     return styles;
 }
 
-// Sets the part of the font that a Font.* property names; false for any other property.
-bool SetFontProperty(TFont& font, const TDescriptionProperty& property) {
-    if (property.Name == "Font.Name") {
-        font.Name = StringValue(property);
-        // A font the program cannot draw is refused here, where the line is known, rather than
-        // when the window first paints.
-        try {
-            ChooseFont(font);
-        } catch (const EResourceError& error) {
-            throw TReadFailure{property.Line, "'Font.Name': " + std::string(error.what())};
-        }
-    } else if (property.Name == "Font.Height") {
-        font.Height = IntegerValue(property, -500, 500);
-    } else if (property.Name == "Font.Color") {
-        font.Color = ColourValue(property);
-    } else if (property.Name == "Font.Style") {
-        font.Style = FontStylesValue(property);
-    } else {
-        return false;
+// The value of an enumeration: one of the names of the table, which a failure lists.
+template <const auto& Table>
+auto Enumeration(const TValue& value) {
+    std::string names;
+    for (const auto& named : Table) {
+        names += (names.empty() ? "" : ", ") + std::string(named.Name);
     }
-    return true;
+    return OneOf(value, Table, "is one of " + names);
+}
+constexpr TNamed<TFormBorderStyle> BorderStyles[] = {{"bsSingle", bsSingle},
+                                                     {"bsDialog", bsDialog}};
+constexpr TNamed<TPosition> Positions[] = {{"poDesigned", poDesigned},
+                                           {"poScreenCenter", poScreenCenter}};
+constexpr TNamed<TAlignment> Alignments[] = {
+    {"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
+constexpr TNamed<TShapeType> ShapeTypes[] = {{"stRectangle", stRectangle}};
+constexpr TNamed<TBevelShape> BevelShapes[] = {{"bsBox", bsBox}, {"bsFrame", bsFrame}};
+constexpr TNamed<TBevelStyle> BevelStyles[] = {{"bsLowered", bsLowered}, {"bsRaised", bsRaised}};
+
+// The form's method that an event names, of the kind the event needs.
+template <class TEvent>
+TEvent Handler(const TValue& value) {
+    const std::string& formClass = value.Bindings.ClassName();
+    if (value.Token.Kind != TToken::TKind::Name) {
+        value.Fail("names a method of " + formClass + ", written as a name");
+    }
+    const auto* handler = FindNamed(value.Bindings.Handlers(), value.Token.Text);
+    if (handler == nullptr) {
+        throw TReadFailure{value.Line, "unknown handler '" + value.Token.Text + "' for '" +
+                                           value.Property + "': " + formClass +
+                                           " binds no method of that name"};
+    }
+    if (const auto* make = std::get_if<TFormBindings::TMaker<TEvent>>(&handler->Make)) {
+        return (*make)(value.Form);
+    }
+    const std::string_view needed = TFormBindings::Kinds[std::is_same_v<TEvent, TKeyEvent>];
+    value.Fail("needs " + std::string(needed) + ", but '" + handler->Name + "' is " +
+               std::string(TFormBindings::Kinds[handler->Make.index()]));
 }
 
-template <class TEnum>
-struct TEnumName {
-    std::string_view Name;
-    TEnum Value;
+// A property that a description may set on the components of a class and those derived
+// from it: the class that declares the member that stores it.
+struct TSetter {
+    std::string_view Property;
+    bool (*Accepts)(const TComponent& target);
+    void (*Set)(TComponent& target, const TValue& value);
 };
 
-template <class TEnum>
-TEnum EnumValue(const TDescriptionProperty& property,
-                std::initializer_list<TEnumName<TEnum>> names) {
-    if (property.Value.Kind == TDescriptionValue::TKind::Identifier) {
-        for (const TEnumName<TEnum>& name : names) {
-            if (name.Name == property.Value.Text) {
-                return name.Value;
-            }
-        }
-    }
-    std::string list;
-    for (const TEnumName<TEnum>& name : names) {
-        list += (list.empty() ? "" : ", ") + std::string(name.Name);
-    }
-    throw TReadFailure{property.Line, "'" + property.Name + "' is one of " + list + ", not " +
-                                          Shown(property.Value)};
+template <class TClass, class TMember>
+TClass* DeclaringClass(TMember TClass::*);
+template <auto Member>
+using TClassOf = std::remove_pointer_t<decltype(DeclaringClass(Member))>;
+
+template <class T>
+bool IsA(const TComponent& target) {
+    return dynamic_cast<const T*>(&target) != nullptr;
 }
 
-// A window is at most this big, and lies at most this far off the screen's origin.
-constexpr int MaxClientSize = 4096;
-constexpr int MaxPosition = 32767;
-
-using TFormEntry = TPropertyEntry<TForm>;
-
-constexpr std::array FormProperties{
-    TFormEntry{"Left",
-               [](TForm& form, const TDescriptionProperty& p, const TReadContext&) {
-                   form.SetLeft(IntegerValue(p, -MaxPosition, MaxPosition));
-               }},
-    TFormEntry{"Top",
-               [](TForm& form, const TDescriptionProperty& p, const TReadContext&) {
-                   form.SetTop(IntegerValue(p, -MaxPosition, MaxPosition));
-               }},
-    TFormEntry{"Caption",
-               [](TForm& form, const TDescriptionProperty& p, const TReadContext&) {
-                   form.SetCaption(StringValue(p));
-               }},
-    TFormEntry{"BorderStyle",
-               [](TForm& form, const TDescriptionProperty& p, const TReadContext&) {
-                   form.SetBorderStyle(EnumValue<TFormBorderStyle>(
-                       p, {{"bsSingle", bsSingle}, {"bsDialog", bsDialog}}));
-               }},
-    TFormEntry{"Position",
-               [](TForm& form, const TDescriptionProperty& p, const TReadContext&) {
-                   form.SetPosition(EnumValue<TPosition>(
-                       p, {{"poDesigned", poDesigned}, {"poScreenCenter", poScreenCenter}}));
-               }},
-    TFormEntry{"ClientWidth",
-               [](TForm& form, const TDescriptionProperty& p, const TReadContext&) {
-                   form.SetClientWidth(IntegerValue(p, 1, MaxClientSize));
-               }},
-    TFormEntry{"ClientHeight",
-               [](TForm& form, const TDescriptionProperty& p, const TReadContext&) {
-                   form.SetClientHeight(IntegerValue(p, 1, MaxClientSize));
-               }},
-    TFormEntry{"Color",
-               [](TForm& form, const TDescriptionProperty& p, const TReadContext&) {
-                   form.SetColor(ColourValue(p));
-               }},
-    TFormEntry{"PixelsPerInch",
-               [](TForm& form, const TDescriptionProperty& p, const TReadContext&) {
-                   form.PixelsPerInch = IntegerValue(p, 1, 1000);
-               }},
-    TFormEntry{"TextHeight",
-               [](TForm& form, const TDescriptionProperty& p, const TReadContext&) {
-                   form.TextHeight = IntegerValue(p, 0, 1000);
-               }},
-    TFormEntry{"OnCreate",
-               [](TForm& form, const TDescriptionProperty& p, const TReadContext& context) {
-                   form.OnCreate = context.NotifyHandler(p);
-               }},
-    TFormEntry{"OnDestroy",
-               [](TForm& form, const TDescriptionProperty& p, const TReadContext& context) {
-                   form.OnDestroy = context.NotifyHandler(p);
-               }},
-    TFormEntry{"OnKeyDown",
-               [](TForm& form, const TDescriptionProperty& p, const TReadContext& context) {
-                   form.OnKeyDown = context.KeyHandler(p);
-               }},
-};
-
-void SetFormProperty(const TDescriptionProperty& property, const TReadContext& context) {
-    TForm& form = context.Form();
-    if (SetFromTable<TForm>(FormProperties, form, property, context)) {
-        return;
-    }
-    TFont font = form.Font();
-    if (SetFontProperty(font, property)) {
-        form.SetFont(font);
-        return;
-    }
-    throw TReadFailure{property.Line, "unknown property '" + property.Name + "' for " +
-                                          context.Bindings().ClassName()};
+// The property stored by calling the setter, or assigning the field, with the value as Read
+// reads it.
+template <auto Member, auto Read>
+constexpr TSetter Set(std::string_view property) {
+    return {property, IsA<TClassOf<Member>>, [](TComponent& target, const TValue& value) {
+                auto& owner = static_cast<TClassOf<Member>&>(target);
+                if constexpr (std::is_member_function_pointer_v<decltype(Member)>) {
+                    (owner.*Member)(Read(value));
+                } else {
+                    owner.*Member = Read(value);
+                }
+            }};
 }
 
-// The kinds of component a description can place on a window, and what each lets it set.
-struct TComponentClass {
-    std::string_view Name;
-    TComponent* (*Create)(TForm& form);
-    // Throws TReadFailure for a property the class lacks or a value it cannot take.
-    void (*SetProperty)(TComponent& component, const TDescriptionProperty& property,
-                        const TReadContext& context);
-};
-
-constexpr int MaxCoordinate = 32767;
-
-[[noreturn]] void Unknown(const TComponent& component, const TDescriptionProperty& property) {
-    throw TReadFailure{property.Line, "unknown property '" + property.Name + "' for " +
-                                          std::string(component.ClassName())};
+// A property that changes one part of what a component takes whole, such as the colour of
+// its pen: the whole as it is, with the part changed. A label's font starts as the one it
+// showed so far, the form's usually.
+template <auto Get, auto SetWhole, auto Part, auto Read>
+constexpr TSetter SetPart(std::string_view property) {
+    return {property, IsA<TClassOf<SetWhole>>, [](TComponent& target, const TValue& value) {
+                auto& owner = static_cast<TClassOf<SetWhole>&>(target);
+                auto whole = (owner.*Get)();
+                whole.*Part = Read(value);
+                (owner.*SetWhole)(whole);
+            }};
+}
+template <class T, auto Part, auto Read>
+constexpr TSetter SetFont(std::string_view property) {
+    return SetPart<&T::Font, &T::SetFont, Part, Read>(property);
 }
 
-bool SetBounds(TControl& control, const TDescriptionProperty& p) {
-    if (p.Name == "Left") {
-        control.SetLeft(IntegerValue(p, -MaxCoordinate, MaxCoordinate));
-    } else if (p.Name == "Top") {
-        control.SetTop(IntegerValue(p, -MaxCoordinate, MaxCoordinate));
-    } else if (p.Name == "Width") {
-        control.SetWidth(IntegerValue(p, 0, MaxCoordinate));
-    } else if (p.Name == "Height") {
-        control.SetHeight(IntegerValue(p, 0, MaxCoordinate));
-    } else {
-        return false;
-    }
-    return true;
-}
+// Every property a description may set, by class.
+constexpr TSetter Setters[] = {
+    Set<&TForm::SetLeft, Integer<-MaxCoordinate, MaxCoordinate>>("Left"),
+    Set<&TForm::SetTop, Integer<-MaxCoordinate, MaxCoordinate>>("Top"),
+    Set<&TForm::SetCaption, String>("Caption"),
+    Set<&TForm::SetBorderStyle, Enumeration<BorderStyles>>("BorderStyle"),
+    Set<&TForm::SetPosition, Enumeration<Positions>>("Position"),
+    Set<&TForm::SetClientWidth, Integer<1, MaxClientSize>>("ClientWidth"),
+    Set<&TForm::SetClientHeight, Integer<1, MaxClientSize>>("ClientHeight"),
+    Set<&TForm::SetColor, Colour>("Color"),
+    Set<&TForm::PixelsPerInch, Integer<1, 1000>>("PixelsPerInch"),
+    Set<&TForm::TextHeight, Integer<0, 1000>>("TextHeight"),
+    Set<&TForm::OnCreate, Handler<TNotifyEvent>>("OnCreate"),
+    Set<&TForm::OnDestroy, Handler<TNotifyEvent>>("OnDestroy"),
+    Set<&TForm::OnKeyDown, Handler<TKeyEvent>>("OnKeyDown"),
+    SetFont<TForm, &TFont::Name, FontName>("Font.Name"),
+    SetFont<TForm, &TFont::Height, Integer<-500, 500>>("Font.Height"),
+    SetFont<TForm, &TFont::Color, Colour>("Font.Color"),
+    SetFont<TForm, &TFont::Style, Styles>("Font.Style"),
 
-// A control's own table first, then its place and size.
-template <class T, std::size_t N>
-void SetControlProperty(const std::array<TPropertyEntry<T>, N>& table, TComponent& component,
-                        const TDescriptionProperty& property, const TReadContext& context) {
-    T& control = static_cast<T&>(component);
-    if (!SetFromTable<T>(table, control, property, context) && !SetBounds(control, property)) {
-        Unknown(component, property);
-    }
-}
+    Set<&TControl::SetLeft, Integer<-MaxCoordinate, MaxCoordinate>>("Left"),
+    Set<&TControl::SetTop, Integer<-MaxCoordinate, MaxCoordinate>>("Top"),
+    Set<&TControl::SetWidth, Integer<0, MaxCoordinate>>("Width"),
+    Set<&TControl::SetHeight, Integer<0, MaxCoordinate>>("Height"),
 
-using TPaintBoxEntry = TPropertyEntry<TPaintBox>;
-constexpr std::array PaintBoxProperties{
-    TPaintBoxEntry{"OnClick",
-                   [](TPaintBox& box, const TDescriptionProperty& p, const TReadContext& context) {
-                       box.OnClick = context.NotifyHandler(p);
-                   }},
-    TPaintBoxEntry{"OnPaint",
-                   [](TPaintBox& box, const TDescriptionProperty& p, const TReadContext& context) {
-                       box.OnPaint = context.NotifyHandler(p);
-                   }},
+    Set<&TLabel::SetCaption, String>("Caption"),
+    Set<&TLabel::SetAlignment, Enumeration<Alignments>>("Alignment"),
+    Set<&TLabel::SetAutoSize, Boolean>("AutoSize"),
+    Set<&TLabel::SetWordWrap, Boolean>("WordWrap"),
+    Set<&TLabel::SetParentFont, Boolean>("ParentFont"),
+    SetFont<TLabel, &TFont::Name, FontName>("Font.Name"),
+    SetFont<TLabel, &TFont::Height, Integer<-500, 500>>("Font.Height"),
+    SetFont<TLabel, &TFont::Color, Colour>("Font.Color"),
+    SetFont<TLabel, &TFont::Style, Styles>("Font.Style"),
+
+    Set<&TShape::SetShape, Enumeration<ShapeTypes>>("Shape"),
+    SetPart<&TShape::Pen, &TShape::SetPen, &TPen::Color, Colour>("Pen.Color"),
+    SetPart<&TShape::Pen, &TShape::SetPen, &TPen::Width, Integer<0, 100>>("Pen.Width"),
+    SetPart<&TShape::Brush, &TShape::SetBrush, &TBrush::Color, Colour>("Brush.Color"),
+
+    Set<&TBevel::SetShape, Enumeration<BevelShapes>>("Shape"),
+    Set<&TBevel::SetStyle, Enumeration<BevelStyles>>("Style"),
+
+    Set<&TPaintBox::OnClick, Handler<TNotifyEvent>>("OnClick"),
+    Set<&TPaintBox::OnPaint, Handler<TNotifyEvent>>("OnPaint"),
+
+    Set<&TTimer::SetInterval, Integer<0, std::numeric_limits<std::int32_t>::max()>>("Interval"),
+    Set<&TTimer::SetEnabled, Boolean>("Enabled"),
+    Set<&TTimer::SetOnTimer, Handler<TNotifyEvent>>("OnTimer"),
 };
 
-using TLabelEntry = TPropertyEntry<TLabel>;
-constexpr std::array LabelProperties{
-    TLabelEntry{"Caption",
-                [](TLabel& label, const TDescriptionProperty& p, const TReadContext&) {
-                    label.SetCaption(StringValue(p));
-                }},
-    TLabelEntry{"Alignment",
-                [](TLabel& label, const TDescriptionProperty& p, const TReadContext&) {
-                    label.SetAlignment(EnumValue<TAlignment>(p, {{"taLeftJustify", taLeftJustify},
-                                                                 {"taRightJustify", taRightJustify},
-                                                                 {"taCenter", taCenter}}));
-                }},
-    TLabelEntry{"AutoSize",
-                [](TLabel& label, const TDescriptionProperty& p, const TReadContext&) {
-                    label.SetAutoSize(BooleanValue(p));
-                }},
-    TLabelEntry{"WordWrap",
-                [](TLabel& label, const TDescriptionProperty& p, const TReadContext&) {
-                    label.SetWordWrap(BooleanValue(p));
-                }},
-    TLabelEntry{"ParentFont",
-                [](TLabel& label, const TDescriptionProperty& p, const TReadContext&) {
-                    label.SetParentFont(BooleanValue(p));
-                }},
-};
-
-void SetLabelProperty(TComponent& component, const TDescriptionProperty& property,
-                      const TReadContext& context) {
-    auto& label = static_cast<TLabel&>(component);
-    // A font of the label's own starts as the font it showed so far: the form's, usually.
-    TFont font = label.Font();
-    if (SetFontProperty(font, property)) {
-        label.SetFont(font);
-        return;
-    }
-    SetControlProperty(LabelProperties, component, property, context);
-}
-
-using TShapeEntry = TPropertyEntry<TShape>;
-constexpr std::array ShapeProperties{
-    TShapeEntry{"Shape",
-                [](TShape& shape, const TDescriptionProperty& p, const TReadContext&) {
-                    shape.SetShape(EnumValue<TShapeType>(p, {{"stRectangle", stRectangle}}));
-                }},
-    TShapeEntry{"Pen.Color",
-                [](TShape& shape, const TDescriptionProperty& p, const TReadContext&) {
-                    TPen pen = shape.Pen();
-                    pen.Color = ColourValue(p);
-                    shape.SetPen(pen);
-                }},
-    TShapeEntry{"Pen.Width",
-                [](TShape& shape, const TDescriptionProperty& p, const TReadContext&) {
-                    TPen pen = shape.Pen();
-                    pen.Width = IntegerValue(p, 0, 100);
-                    shape.SetPen(pen);
-                }},
-    TShapeEntry{"Brush.Color",
-                [](TShape& shape, const TDescriptionProperty& p, const TReadContext&) {
-                    TBrush brush = shape.Brush();
-                    brush.Color = ColourValue(p);
-                    shape.SetBrush(brush);
-                }},
-};
-
-using TBevelEntry = TPropertyEntry<TBevel>;
-constexpr std::array BevelProperties{
-    TBevelEntry{"Shape",
-                [](TBevel& bevel, const TDescriptionProperty& p, const TReadContext&) {
-                    bevel.SetShape(
-                        EnumValue<TBevelShape>(p, {{"bsBox", bsBox}, {"bsFrame", bsFrame}}));
-                }},
-    TBevelEntry{"Style",
-                [](TBevel& bevel, const TDescriptionProperty& p, const TReadContext&) {
-                    bevel.SetStyle(EnumValue<TBevelStyle>(
-                        p, {{"bsLowered", bsLowered}, {"bsRaised", bsRaised}}));
-                }},
-};
-
-using TTimerEntry = TPropertyEntry<TTimer>;
-constexpr std::array TimerProperties{
-    TTimerEntry{"Interval",
-                [](TTimer& timer, const TDescriptionProperty& p, const TReadContext&) {
-                    timer.SetInterval(static_cast<std::uint32_t>(
-                        IntegerValue(p, 0, std::numeric_limits<std::int32_t>::max())));
-                }},
-    TTimerEntry{"Enabled",
-                [](TTimer& timer, const TDescriptionProperty& p, const TReadContext&) {
-                    timer.SetEnabled(BooleanValue(p));
-                }},
-    TTimerEntry{"OnTimer",
-                [](TTimer& timer, const TDescriptionProperty& p, const TReadContext& context) {
-                    timer.SetOnTimer(context.NotifyHandler(p));
-                }},
-};
-
+// The classes of component a description can place on a window.
 template <class T>
 TComponent* Make(TForm& form) {
     return new T(&form);
 }
-
-constexpr std::array ComponentClasses{
-    TComponentClass{TPaintBox::StaticClassName, Make<TPaintBox>,
-                    [](TComponent& c, const TDescriptionProperty& p, const TReadContext& context) {
-                        SetControlProperty(PaintBoxProperties, c, p, context);
-                    }},
-    TComponentClass{TLabel::StaticClassName, Make<TLabel>, SetLabelProperty},
-    TComponentClass{TShape::StaticClassName, Make<TShape>,
-                    [](TComponent& c, const TDescriptionProperty& p, const TReadContext& context) {
-                        SetControlProperty(ShapeProperties, c, p, context);
-                    }},
-    TComponentClass{TBevel::StaticClassName, Make<TBevel>,
-                    [](TComponent& c, const TDescriptionProperty& p, const TReadContext& context) {
-                        SetControlProperty(BevelProperties, c, p, context);
-                    }},
-    TComponentClass{TTimer::StaticClassName, Make<TTimer>,
-                    [](TComponent& c, const TDescriptionProperty& p, const TReadContext& context) {
-                        auto& timer = static_cast<TTimer&>(c);
-                        if (!SetFromTable<TTimer>(TimerProperties, timer, p, context)) {
-                            Unknown(c, p);
-                        }
-                    }},
+constexpr TNamed<TComponent* (*)(TForm&)> Classes[] = {
+    {TPaintBox::StaticClassName, Make<TPaintBox>}, {TLabel::StaticClassName, Make<TLabel>},
+    {TShape::StaticClassName, Make<TShape>},       {TBevel::StaticClassName, Make<TBevel>},
+    {TTimer::StaticClassName, Make<TTimer>},
 };
 
-// Null for a class no description can name.
-const TComponentClass* FindComponentClass(std::string_view name) {
-    for (const TComponentClass& componentClass : ComponentClasses) {
-        if (componentClass.Name == name) {
-            return &componentClass;
+class TReader {
+public:
+    TReader(TForm& form, const TFormBindings& bindings, std::string_view text)
+        : form_(form), bindings_(bindings), text_(text) {}
+
+    void Read() {
+        if (!NextLine()) {
+            Fail("the description is empty; it must hold one 'object' block");
+        }
+        Expect(Is(0, "object"), 0, "'object' to begin the description");
+        ExpectObjectLine();
+        if (At(3).Text != bindings_.ClassName()) {
+            Fail("the description is of " + At(3).Text + ", but is read into a " +
+                 bindings_.ClassName());
+        }
+        form_.Name = At(1).Text;
+        ReadObject(form_, bindings_.ClassName());
+        // Past the final 'end' the text says nothing, and the line stays the end's.
+        if (NextLine()) {
+            Fail("text after the final 'end' of '" + form_.Name + "'");
+        }
+        for (const TFormBindings::TField& field : bindings_.Fields()) {
+            if (!controls_.contains(field.Name)) {
+                Fail("field '" + field.Name + "' (" + std::string(field.ClassName) + ") of " +
+                     bindings_.ClassName() + " has no object in the description");
+            }
         }
     }
-    return nullptr;
-}
 
-void CheckClass(const TDescriptionObject& root, const TFormBindings& bindings) {
-    if (root.ClassName != bindings.ClassName()) {
-        throw TReadFailure{root.Line, "the description is of " + root.ClassName +
-                                          ", but is read into a " + bindings.ClassName()};
-    }
-}
-
-void ReadControl(const TDescriptionObject& object, const TReadContext& context) {
-    const TFormBindings& bindings = context.Bindings();
-    const TComponentClass* componentClass = FindComponentClass(object.ClassName);
-    if (componentClass == nullptr) {
-        throw TReadFailure{object.Line,
-                           "unknown class '" + object.ClassName + "' for '" + object.Name + "'"};
-    }
-    const TFormBindings::TField* field = bindings.FindField(object.Name);
-    if (field == nullptr) {
-        throw TReadFailure{object.Line, "unknown field '" + object.Name + "': " +
-                                            bindings.ClassName() + " declares no such field"};
-    }
-    if (!object.Children.empty()) {
-        throw TReadFailure{object.Children.front().Line, "'" + object.Name + "' is a " +
-                                                             object.ClassName +
-                                                             " and cannot hold other objects"};
-    }
-    TComponent* component = componentClass->Create(context.Form());
-    component->Name = object.Name;
-    if (!field->Assign(context.Form(), *component)) {
-        throw TReadFailure{object.Line, "field '" + object.Name + "' of " + bindings.ClassName() +
-                                            " is a " + std::string(field->ClassName) + ", not a " +
-                                            object.ClassName};
-    }
-    for (const TDescriptionProperty& property : object.Properties) {
-        componentClass->SetProperty(*component, property, context);
-    }
-}
-
-void Read(TForm& form, const TFormBindings& bindings, std::string_view text) {
-    const TDescriptionObject root = ParseDescription(text);
-    CheckClass(root, bindings);
-    const TReadContext context(form, bindings);
-    form.Name = root.Name;
-    for (const TDescriptionProperty& property : root.Properties) {
-        SetFormProperty(property, context);
-    }
-    std::map<std::string, int, std::less<>> seen;
-    for (const TDescriptionObject& child : root.Children) {
-        if (auto [earlier, fresh] = seen.emplace(child.Name, child.Line); !fresh) {
-            throw TReadFailure{child.Line, "'" + child.Name + "' is named twice, first on line " +
-                                               std::to_string(earlier->second)};
-        }
-        ReadControl(child, context);
-    }
-    for (const TFormBindings::TField& field : bindings.Fields()) {
-        if (!field.Filled(form)) {
-            throw TReadFailure{root.EndLine, "field '" + field.Name + "' (" +
-                                                 std::string(field.ClassName) + ") of " +
-                                                 bindings.ClassName() +
-                                                 " has no object in the description"};
+private:
+    [[noreturn]] void Fail(const std::string& message) const { throw TReadFailure{line_, message}; }
+    // Fails unless ok, saying what was expected and what token was found at the place.
+    void Expect(bool ok, std::size_t at, const std::string& what) const {
+        if (!ok) {
+            Fail("expected " + what + ", found " + Shown(At(at)));
         }
     }
-}
+
+    // Moves to the next line that says something and cuts it into tokens; false at the end
+    // of the text, with the line the last that said something.
+    bool NextLine() {
+        while (next_ <= text_.size()) {
+            const std::size_t end = std::min(text_.find('\n', next_), text_.size());
+            std::string_view line = text_.substr(next_, end - next_);
+            next_ = end + 1;
+            ++line_;
+            if (line.ends_with('\r')) {
+                line.remove_suffix(1);
+            }
+            const std::size_t first = line.find_first_not_of(" \t");
+            if (first != std::string_view::npos && line.substr(first, 2) != "//") {
+                tokens_ = TLexer(line, line_).Tokens();
+                said_ = line_;
+                return true;
+            }
+        }
+        line_ = said_;
+        return false;
+    }
+
+    // The tokens of a line end with its end, which every later place reads as too.
+    const TToken& At(std::size_t at) const { return tokens_[std::min(at, tokens_.size() - 1)]; }
+    // Whether the token at the place is the word or the symbol (not a string of that text).
+    bool Is(std::size_t at, std::string_view text) const {
+        return At(at).Kind != TToken::TKind::String && At(at).Text == text;
+    }
+    void ExpectEnd(std::size_t at) const {
+        Expect(At(at).Kind == TToken::TKind::End, at, "the end of the line");
+    }
+    void ExpectObjectLine() const {
+        if (At(1).Kind != TToken::TKind::Name || !Is(2, ":") || At(3).Kind != TToken::TKind::Name) {
+            Fail("an object line reads 'object Name: TClass'");
+        }
+        ExpectEnd(4);
+    }
+
+    // Reads what the object of the current line holds, up to its 'end': its properties and,
+    // for the window, then its controls. The class is what messages call the object's.
+    void ReadObject(TComponent& object, const std::string& className) {
+        const std::string name = At(1).Text;
+        const int begun = line_;
+        std::map<std::string, int, std::less<>> properties;
+        bool inControls = false;
+        for (;;) {
+            if (!NextLine()) {
+                Fail("'" + name + "' (begun on line " + std::to_string(begun) + ") has no 'end'");
+            }
+            if (Is(0, "end")) {
+                ExpectEnd(1);
+                return;
+            }
+            if (Is(0, "object")) {
+                if (&object != &form_) {
+                    Fail("'" + name + "' is a " + className + " and cannot hold other objects");
+                }
+                ReadControl();
+                inControls = true;
+            } else if (inControls) {
+                Fail("a property line after the objects inside '" + name +
+                     "'; its properties come first");
+            } else {
+                ReadProperty(object, className, properties);
+            }
+        }
+    }
+
+    void ReadControl() {
+        ExpectObjectLine();
+        const std::string name = At(1).Text;
+        const std::string className = At(3).Text;
+        if (const auto [earlier, fresh] = controls_.emplace(name, line_); !fresh) {
+            Fail("'" + name + "' is named twice, first on line " + std::to_string(earlier->second));
+        }
+        const auto* make = FindNamed(Classes, className);
+        if (make == nullptr) {
+            Fail("unknown class '" + className + "' for '" + name + "'");
+        }
+        const auto* field = FindNamed(bindings_.Fields(), name);
+        if (field == nullptr) {
+            Fail("unknown field '" + name + "': " + bindings_.ClassName() +
+                 " declares no such field");
+        }
+        TComponent* control = make->Value(form_);
+        control->Name = name;
+        if (!field->Assign(form_, *control)) {
+            Fail("field '" + name + "' of " + bindings_.ClassName() + " is a " +
+                 std::string(field->ClassName) + ", not a " + className);
+        }
+        ReadObject(*control, className);
+    }
+
+    // A property line: a dotted name, '=' and a value. Properties holds the line of each
+    // property the object set before, by name.
+    void ReadProperty(TComponent& object, const std::string& className,
+                      std::map<std::string, int, std::less<>>& properties) {
+        TValue value{{}, line_, {}, form_, bindings_};
+        Expect(At(0).Kind == TToken::TKind::Name, 0, "a property name");
+        value.Property = At(0).Text;
+        std::size_t at = 1;
+        // A dotted name: "Font.Height".
+        while (Is(at, ".")) {
+            Expect(At(at + 1).Kind == TToken::TKind::Name, at + 1, "a property name");
+            value.Property += "." + At(at + 1).Text;
+            at += 2;
+        }
+        Expect(Is(at, "="), at, "'=' after '" + value.Property + "'");
+        value.Token = Value(++at);
+        ExpectEnd(at);
+        if (const auto [earlier, fresh] = properties.emplace(value.Property, line_); !fresh) {
+            Fail("'" + value.Property + "' is set twice, first on line " +
+                 std::to_string(earlier->second));
+        }
+        const auto* setter = std::ranges::find_if(Setters, [&](const TSetter& row) {
+            return row.Property == value.Property && row.Accepts(object);
+        });
+        if (setter == std::ranges::end(Setters)) {
+            Fail("unknown property '" + value.Property + "' for " + className);
+        }
+        setter->Set(object, value);
+    }
+
+    // The value that begins at the place, one token or a set of names in brackets; moves
+    // past it.
+    TToken Value(std::size_t& at) const {
+        const TToken::TKind kind = At(at).Kind;
+        if (kind == TToken::TKind::Integer || kind == TToken::TKind::String ||
+            kind == TToken::TKind::Name) {
+            return At(at++);
+        }
+        Expect(Is(at, "["), at, "a value");
+        TToken set{.Kind = TToken::TKind::Set};
+        // Names follow the bracket, each after the first behind a comma, up to the closing one.
+        while (!Is(++at, "]")) {
+            if (!set.Items.empty()) {
+                Expect(Is(at, ","), at, "',' or ']' in the set");
+                ++at;
+            }
+            Expect(At(at).Kind == TToken::TKind::Name, at, "a name in the set");
+            set.Items.push_back(At(at).Text);
+        }
+        ++at;
+        return set;
+    }
+
+    TForm& form_;
+    const TFormBindings& bindings_;
+    std::string_view text_;
+    std::size_t next_ = 0;
+    int line_ = 0;
+    // The last line that said something.
+    int said_ = 1;
+    std::vector<TToken> tokens_;
+    // The line each control was begun on, by name.
+    std::map<std::string, int, std::less<>> controls_;
+};
 
 } // namespace
 
@@ -596,7 +666,11 @@ EDescriptionError::EDescriptionError(std::string_view description, int line,
 void ReadDescription(TForm& form, const TFormBindings& bindings, std::string_view name,
                      std::string_view text) {
     try {
-        Read(form, bindings, text);
+        if (text.size() > MaxBytes) {
+            throw TReadFailure{1, "the description is larger than " + std::to_string(MaxBytes) +
+                                      " bytes"};
+        }
+        TReader(form, bindings, text).Read();
     } catch (const TReadFailure& failure) {
         throw EDescriptionError(name, failure.Line, failure.Message);
     }

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr TColor Green = RGB(0, 160, 0);
-constexpr TColor Red = RGB(255, 0, 0);
-constexpr TColor Blue = RGB(0, 0, 255);
 constexpr TColor Yellow = RGB(255, 255, 0);
 
 // The shared form, with shapes beneath and over its box, and a label beside.
@@ -46,7 +44,7 @@ public:
     }
 };
 
-// Under fills 0..39 red; Box (10..29) lies on it; Over (25..34, 5..14) lies on Box; the label
+// Under fills 0..39 fuchsia; Box (10..29) lies on it; Over (25..34, 5..14) lies on Box; the label
 // stands apart at the right.
 constexpr std::string_view PaintDescription = R"(object PaintForm: TPaintForm
   ClientWidth = 80
@@ -55,8 +53,8 @@ constexpr std::string_view PaintDescription = R"(object PaintForm: TPaintForm
   object Under: TShape
     Width = 40
     Height = 40
-    Pen.Color = clRed
-    Brush.Color = clRed
+    Pen.Color = clFuchsia
+    Brush.Color = clFuchsia
   end
   object Box: TPaintBox
     Left = 10
@@ -70,8 +68,8 @@ constexpr std::string_view PaintDescription = R"(object PaintForm: TPaintForm
     Top = 5
     Width = 10
     Height = 10
-    Pen.Color = clBlue
-    Brush.Color = clBlue
+    Pen.Color = clBtnShadow
+    Brush.Color = clBtnShadow
   end
   object Note: TLabel
     Left = 45
@@ -148,9 +146,9 @@ TEST_F(PaintTest, TheFirstShowAfterHiddenDrawingPaintsTheWholeWindowAfresh) {
             if (NoteBox.Contains(at)) {
                 continue;
             }
-            const TColor expected = over.Contains(at)    ? Blue
+            const TColor expected = over.Contains(at)    ? clBtnShadow
                                     : box.Contains(at)   ? Green
-                                    : under.Contains(at) ? Red
+                                    : under.Contains(at) ? clFuchsia
                                                          : clBtnFace;
             ASSERT_EQ(Session.Pixel(x, y), expected) << "at " << x << ", " << y;
         }
@@ -165,14 +163,14 @@ TEST_F(PaintTest, TheFirstShowAfterHiddenDrawingPaintsTheWholeWindowAfresh) {
 TEST_F(PaintTest, TheFirstShowPaintsEveryControlInCreationOrderClippedToItself) {
     Session.Start();
     EXPECT_EQ(Form->Paints, 1);
-    EXPECT_EQ(Form->SeenBeneath, Red);
+    EXPECT_EQ(Form->SeenBeneath, clFuchsia);
     EXPECT_EQ(Session.Pixel(70, 30), clBtnFace);
-    EXPECT_EQ(Session.Pixel(2, 2), Red);
-    EXPECT_EQ(Session.Pixel(9, 9), Red) << "the box drew outside itself";
-    EXPECT_EQ(Session.Pixel(30, 30), Red) << "the box drew outside itself";
+    EXPECT_EQ(Session.Pixel(2, 2), clFuchsia);
+    EXPECT_EQ(Session.Pixel(9, 9), clFuchsia) << "the box drew outside itself";
+    EXPECT_EQ(Session.Pixel(30, 30), clFuchsia) << "the box drew outside itself";
     EXPECT_EQ(Session.Pixel(10, 10), Green);
     EXPECT_EQ(Session.Pixel(29, 29), Green);
-    EXPECT_EQ(Session.Pixel(27, 12), Blue) << "a later control lies over an earlier one";
+    EXPECT_EQ(Session.Pixel(27, 12), clBtnShadow) << "a later control lies over an earlier one";
     const std::vector<TRect> presented = Session.TakePresented();
     ASSERT_FALSE(presented.empty());
     EXPECT_EQ(presented.front(), Form->ClientRect());
@@ -191,9 +189,9 @@ TEST_F(PaintTest, RepaintPaintsBackgroundControlsBeneathAndTheBoxBeforeItReturns
         Form->Box->Repaint();
 
         EXPECT_EQ(Form->Paints, 2);
-        EXPECT_EQ(Form->SeenBeneath, Red) << "the control beneath was not painted first";
+        EXPECT_EQ(Form->SeenBeneath, clFuchsia) << "the control beneath was not painted first";
         EXPECT_EQ(Form->Framebuffer().Pixel(10, 10), Green);
-        EXPECT_EQ(Form->Framebuffer().Pixel(27, 12), Blue);
+        EXPECT_EQ(Form->Framebuffer().Pixel(27, 12), clBtnShadow);
         EXPECT_EQ(Form->Framebuffer().Pixel(5, 5), clWhite) << "painted beyond the box";
         EXPECT_TRUE(Session.TakePresented().empty())
             << "presented in the middle of a batch of input, not once at its end";
@@ -270,7 +268,7 @@ TEST_F(PaintTest, DrawingFromAHandlerIsClippedAndOnlyItsRectangleIsPresented) {
     Session.KeyDown(VK_SPACE);
     EXPECT_EQ(Session.Pixel(10, 10), Yellow);
     EXPECT_EQ(Session.Pixel(13, 13), Yellow);
-    EXPECT_EQ(Session.Pixel(9, 9), Red);
+    EXPECT_EQ(Session.Pixel(9, 9), clFuchsia);
     const std::vector<TRect> rects = Session.TakePresented();
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(rects.back(), (TRect{10, 10, 14, 14}));
@@ -407,7 +405,7 @@ TEST_F(PaintTest, AFormDrawsIntoLentPixelsAndPaintsNewOnesWholeWhenTheyAreReplac
         ASSERT_FALSE(presented.empty());
         EXPECT_EQ(presented.back(), Form->ClientRect());
         EXPECT_EQ(window.Image().Pixel(12, 12), Green);
-        EXPECT_EQ(window.Image().Pixel(2, 2), Red);
-        EXPECT_EQ(window.Image().Pixel(30, 8), Blue);
+        EXPECT_EQ(window.Image().Pixel(2, 2), clFuchsia);
+        EXPECT_EQ(window.Image().Pixel(30, 8), clBtnShadow);
     }
 }

@@ -53,7 +53,7 @@ constexpr std::string_view ReaderDescription = R"(object ReaderForm: TReaderForm
   Color = clWhite
   Font.Name = 'Liberation Sans'
   Font.Height = -11
-  Font.Color = clNavy
+  Font.Color = clBtnShadow
   Font.Style = []
   PixelsPerInch = 96
   TextHeight = 13
@@ -65,7 +65,7 @@ constexpr std::string_view ReaderDescription = R"(object ReaderForm: TReaderForm
     Width = 50
     Height = 40
     Shape = stRectangle
-    Pen.Color = clRed
+    Pen.Color = clFuchsia
     Pen.Width = 2
     Brush.Color = clBtnFace
   end
@@ -124,12 +124,12 @@ TEST_F(ReadDescriptionTest, SetsEveryKindOfPropertyAndBindsByName) {
     EXPECT_EQ(form->ClientHeight(), 90);
     EXPECT_EQ(form->Color(), clWhite);
     EXPECT_EQ(form->Font().Name, "Liberation Sans");
-    EXPECT_EQ(form->Font().Color, RGB(0, 0, 128));
+    EXPECT_EQ(form->Font().Color, RGB(128, 128, 128));
     EXPECT_EQ(form->Created, 1);
     EXPECT_TRUE(form->OnKeyDown);
 
     EXPECT_EQ(form->Shape1->BoundsRect(), (TRect{10, 6, 60, 46}));
-    EXPECT_EQ(form->Shape1->Pen().Color, RGB(255, 0, 0));
+    EXPECT_EQ(form->Shape1->Pen().Color, RGB(255, 0, 255));
     EXPECT_EQ(form->Shape1->Pen().Width, 2);
     EXPECT_EQ(form->Shape1->Brush().Color, clBtnFace);
     EXPECT_EQ(form->Bevel1->Shape(), bsFrame);
@@ -164,7 +164,7 @@ TEST_F(ReadDescriptionTest, LabelFollowsTheFormFontUntilItSetsAFontPropertyOfIts
     EXPECT_FALSE(form->Bold->ParentFont());
     EXPECT_EQ(form->Bold->Font().Style, fsBold | fsItalic);
     EXPECT_EQ(form->Bold->Font().Name, "Liberation Sans");
-    EXPECT_EQ(form->Bold->Font().Color, RGB(0, 0, 128));
+    EXPECT_EQ(form->Bold->Font().Color, RGB(128, 128, 128));
 
     TFont larger = form->Font();
     larger.Height = -20;
@@ -266,6 +266,8 @@ const TBadDescription BadDescriptions[] = {
      "'taMiddle'"},
     {"unknown colour", Small("", "    Font.Color = clPink\n"),
      "TTESTFORM:4: 'Font.Color' needs a colour name such as clBtnFace or clBlack, not 'clPink'"},
+    {"colour the framework does not name", Small("", "    Font.Color = clNavy\n"),
+     "TTESTFORM:4: 'Font.Color' needs a colour name such as clBtnFace or clBlack, not 'clNavy'"},
     {"font the program cannot draw", Small("", "    Font.Name = 'Comic'\n"),
      "TTESTFORM:4: 'Font.Name': there is no font named 'Comic': the program carries only 'MS "
      "Sans Serif' (drawn in Liberation Sans) and 'Liberation Sans'"},
@@ -291,6 +293,12 @@ const TBadDescription BadDescriptions[] = {
     {"tab inside a string", Small("", "    Caption = 'a\tb'\n"),
      "TTESTFORM:4: a string holds the control character byte 0x09"},
     {"broken UTF-8", Small("", "    Caption = 'caf\xc3'\n"),
+     "TTESTFORM:4: a string holds a byte that is not UTF-8 text"},
+    {"overlong UTF-8", Small("", "    Caption = '\xc0\xaf'\n"),
+     "TTESTFORM:4: a string holds a byte that is not UTF-8 text"},
+    {"UTF-8 of a surrogate", Small("", "    Caption = '\xed\xa0\x80'\n"),
+     "TTESTFORM:4: a string holds a byte that is not UTF-8 text"},
+    {"UTF-8 beyond Unicode", Small("", "    Caption = '\xf4\x90\x80\x80'\n"),
      "TTESTFORM:4: a string holds a byte that is not UTF-8 text"},
     {"NUL byte", "object SmallForm: TSmallForm\n\0\nend\n"s,
      "TTESTFORM:2: unexpected character byte 0x00"},
@@ -330,14 +338,38 @@ INSTANTIATE_TEST_SUITE_P(Table, BadDescriptionTest, ::testing::ValuesIn(BadDescr
 
 namespace {
 
-// Descriptions too big for any window are refused before they cost much.
-TEST_F(ReadDescriptionTest, RefusesDescriptionsBeyondTheLimits) {
+// The names of colours are the framework's own, each the colour of its constant.
+TEST_F(ReadDescriptionTest, KnowsTheColoursTheFrameworkNames) {
+    const std::pair<std::string, TColor> colours[] = {
+        {"clBlack", clBlack},           {"clWhite", clWhite},
+        {"clFuchsia", clFuchsia},       {"clBtnFace", clBtnFace},
+        {"clBtnShadow", clBtnShadow},   {"clBtnHighlight", clBtnHighlight},
+        {"clWindowText", clWindowText},
+    };
+    for (const auto& [name, colour] : colours) {
+        auto* form = Make<TSmallForm>(Small("  Color = " + name + "\n", ""));
+        EXPECT_EQ(form->Color(), colour) << name;
+    }
+}
+
+// A string keeps its UTF-8 text as written, up to the edges of what is well-formed.
+TEST_F(ReadDescriptionTest, ReadsUtf8TextUpToTheEdgesOfWhatIsWellFormed) {
+    const std::string texts[] = {"caf\xc3\xa9", "\xe0\xa0\x80", "\xed\x9f\xbf", "\xf0\x90\x80\x80",
+                                 "\xf4\x8f\xbf\xbf"};
+    for (const std::string& text : texts) {
+        auto* form = Make<TSmallForm>(Small("  Caption = '" + text + "'\n", ""));
+        EXPECT_EQ(form->Caption(), text);
+    }
+}
+
+// Nothing bounds a description but its size: the grammar and the window class bound the
+// rest, so what was once refused for being too deep or too many is refused for what it is,
+// and a long line or string reads whole.
+TEST_F(ReadDescriptionTest, IsBoundedByItsGrammarItsWindowAndItsSize) {
     std::string deep = "object SmallForm: TSmallForm\n";
     for (int i = 0; i < 9; ++i) {
         deep += "object Label1: TLabel\n";
     }
-    std::string longLine = Small("  Caption = '" + std::string(5000, 'x') + "'\n", "");
-    std::string longString = Small("  Caption = '" + std::string(1025, 'x') + "'\n", "");
     std::string longName = Small("  " + std::string(65, 'N') + " = 1\n", "");
     std::string huge = Small("", "") + std::string(1 << 20, '\n');
     std::string manyObjects = "object SmallForm: TSmallForm\n";
@@ -345,12 +377,10 @@ TEST_F(ReadDescriptionTest, RefusesDescriptionsBeyondTheLimits) {
         manyObjects += "  object Label1: TLabel\n  end\n";
     }
     const std::pair<std::string, std::string> cases[] = {
-        {deep, "TTESTFORM:9: objects are nested deeper than 8 levels"},
-        {longLine, "TTESTFORM:2: the line is longer than 4096 characters"},
-        {longString, "TTESTFORM:2: a string is longer than 1024 bytes"},
-        {longName, "TTESTFORM:2: a name is longer than 64 characters"},
+        {deep, "TTESTFORM:3: 'Label1' is a TLabel and cannot hold other objects"},
+        {longName, "TTESTFORM:2: unknown property '" + std::string(65, 'N') + "' for TSmallForm"},
         {huge, "TTESTFORM:1: the description is larger than 1048576 bytes"},
-        {manyObjects, "TTESTFORM:8192: the description holds more than 4096 objects"},
+        {manyObjects, "TTESTFORM:4: 'Label1' is named twice, first on line 2"},
     };
     for (const auto& [text, message] : cases) {
         TSmallForm* form = nullptr;
@@ -364,6 +394,10 @@ TEST_F(ReadDescriptionTest, RefusesDescriptionsBeyondTheLimits) {
                       message.substr(0, message.find(':', 10) + 1));
         }
     }
+
+    const std::string caption(5000, 'x');
+    auto* form = Make<TSmallForm>(Small("  Caption = '" + caption + "'\n", ""));
+    EXPECT_EQ(form->Caption(), caption);
 }
 
 } // namespace
