@@ -24,7 +24,9 @@ own_height=412
 form_colour="212 208 200"
 
 wm_pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+# A game held still (expect_whole) gets its end when it goes on.
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
     rm -rf "$work"' EXIT
 
 case $wm in
@@ -64,9 +66,12 @@ window_size() {
         END {print w, h}')
 }
 
-# expect_whole WHAT [OWN]: within 4 s the window shows the game whole as the headless game
-# draws it, centred where the window is larger than the game, on the form's colour; with OWN,
-# at the window's own size too. Then its size hints must still pin it to its own size.
+# expect_whole WHAT [OWN]: within 40 looks 0.1 s apart the window shows the game whole as the
+# headless game draws it, centred where the window is larger than the game, on the form's
+# colour; with OWN, at the window's own size too. Then its size hints must still pin it to its
+# own size. The game is held still (SIGSTOP) while a grab of it is matched, which plays dozens
+# of headless games and takes seconds on a busy machine: only the waits for the window then
+# count against the first piece's fall, which the match needs to still be on.
 expect_whole() {
     local what=$1 own=${2:-} seen= _ x y
     for _ in $(seq 40); do
@@ -82,10 +87,13 @@ expect_whole() {
         [ "$x" -lt 0 ] && x=0
         [ "$y" -lt 0 ] && y=0
         "$grab_window" "$window" 0 0 "$width" "$height" "$work/window.ppm" || continue
+        kill -STOP "$pid" 2>/dev/null
         seen="$width x $height: $("$headless_match" "$work/window.ppm" 1 8)"
+        local around=
+        [[ $seen == *": at $x $y "* ]] &&
+            around=$("$surround" "$work/window.ppm" "$x" "$y" $own_width $own_height)
+        kill -CONT "$pid" 2>/dev/null
         [[ $seen == *": at $x $y "* ]] || continue
-        local around
-        around=$("$surround" "$work/window.ppm" "$x" "$y" $own_width $own_height)
         [ "$around" = nothing ] || [ "$around" = "uniform $form_colour" ] && break
         seen="$seen, and around the game $around"
     done
@@ -111,7 +119,8 @@ close_game() {
 }
 
 # Each case plays a game of its own, so that the first piece is still falling at every check:
-# the headless game is compared with that one.
+# the headless game is compared with that one. At the first level it falls for some fourteen
+# seconds of the game's time, which the checks' waits of a case stay well within.
 if [ "$wm" = none ]; then
     # Nobody holds the window at another program's size, so it asks for its own back at once.
     for size in 150x412 800x600 100x50 353x5 200x200 1024x768; do
