@@ -16,6 +16,6 @@ void TBitmap::SetHeight(int height) {
 }
 
 void TBitmap::LoadFromResourceName(THInstance, std::string_view name) {
-    pixels_ = PictureDecoder().DecodeBitmap(name, FindResource(name, TResourceKind::Bitmap));
+    pixels_ = DecodeBitmap(name, FindResource(name, TResourceKind::Bitmap));
     canvas_.SetClipRect(pixels_.Bounds());
 }

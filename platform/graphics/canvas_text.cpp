@@ -7,21 +7,21 @@
 namespace {
 
 TFontFace& FaceOf(const TFont& font) {
-    return TextService().Face(ChooseFont(font));
+    return OpenFontFace(ChooseFont(font));
 }
 
 } // namespace
 
 int TCanvas::TextWidth(std::string_view text) {
-    return FaceOf(Font).Width(text);
+    return MeasureText(FaceOf(Font), text);
 }
 
 int TCanvas::TextHeight(std::string_view) {
-    return FaceOf(Font).Height();
+    return FaceHeight(FaceOf(Font));
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
-    DrawTextLine(FaceOf(Font).Draw(text), TPoint{x, y}, clip_);
+    DrawTextLine(DrawText(FaceOf(Font), text), TPoint{x, y}, clip_);
 }
 
 // The face is looked up once for all the lines, and an aligned line is placed by the width it
@@ -32,12 +32,12 @@ void TCanvas::TextRect(const TRect& box, std::string_view text, TAlignment align
     const TRect clip = Visible(box);
     const std::vector<std::string> lines =
         wordWrap ? WrapText(text, box.Width(),
-                            [&face](std::string_view line) { return face.Width(line); })
+                            [&face](std::string_view line) { return MeasureText(face, line); })
                  : std::vector<std::string>{std::string(text)};
-    const int lineHeight = face.Height();
+    const int lineHeight = FaceHeight(face);
     int top = box.Top;
     for (const std::string& line : lines) {
-        const TTextLine drawn = face.Draw(line);
+        const TTextLine drawn = DrawText(face, line);
         int left = box.Left;
         if (alignment != taLeftJustify) {
             const int spare = box.Width() - drawn.Width;

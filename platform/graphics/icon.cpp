@@ -4,5 +4,5 @@
 #include "services.h"
 
 TIconImage LoadIconImage(std::string_view name, int size) {
-    return PictureDecoder().DecodeIcon(name, FindResource(name, TResourceKind::Icon), size);
+    return DecodeIcon(name, FindResource(name, TResourceKind::Icon), size);
 }

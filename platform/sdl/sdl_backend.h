@@ -12,7 +12,7 @@
 #include "../backend.h"
 #include "../double_click.h"
 #include "../ending_signals.h"
-#include "x11_wait.h"
+#include "x11.h"
 
 class TSdlWindow;
 
@@ -21,8 +21,10 @@ class TSdlWindow;
 class TSdlBackend : public TBackend {
 public:
     // Ending signals (SIGTERM, SIGINT, SIGHUP) end the loop as a quit, from now until the
-    // backend is gone.
-    TSdlBackend();
+    // backend is gone. desktopId names the program's desktop file, which SDL's own Wayland knows
+    // its windows by, where SDL_VIDEODRIVER names it. waylandPassedOver says why the game's own
+    // Wayland backend was not taken, for the message when X11 cannot be reached either.
+    explicit TSdlBackend(std::string_view desktopId = {}, std::string_view waylandPassedOver = {});
     ~TSdlBackend() override;
     TSdlBackend(const TSdlBackend&) = delete;
     TSdlBackend& operator=(const TSdlBackend&) = delete;
@@ -30,8 +32,6 @@ public:
     std::uint64_t Milliseconds() override;
     TSystemTime UtcTimeOfDay() override;
     void SetApplicationTitle(std::string_view title) override { title_ = title; }
-    // The name of the program's desktop file, which Wayland knows its windows by.
-    void SetDesktopId(std::string_view id) { desktopId_ = id; }
     void SetApplicationIcon(const TIconImage& icon) override;
     std::unique_ptr<TNativeWindow> OpenWindow(const TWindowRequest& request) override;
     std::optional<TBackendEvent> PollEvent() override;
@@ -52,6 +52,7 @@ private:
 
     std::string title_;
     std::string desktopId_;
+    std::string waylandPassedOver_;
     // The icon's pixels, and the SDL surface that lends them to each window.
     TIconImage icon_;
     SDL_Surface* iconSurface_ = nullptr;
