@@ -58,7 +58,7 @@ TDesktopProgram::TDesktopProgram(std::string_view desktopId) {
             failure =
                 "cannot connect to the Wayland display \"" + name + "\" (" + *unreachable + ")";
         } else if (wl_display* display = wl_display_connect(name.c_str())) {
-            wayland_ = std::make_unique<TWaylandBackend>(display, name);
+            backend_ = std::make_unique<TWaylandBackend>(display, name);
             return;
         } else {
             failure = "cannot connect to the Wayland display \"" + name + "\"";
@@ -72,14 +72,11 @@ TDesktopProgram::TDesktopProgram(std::string_view desktopId) {
                                  "X11, WAYLAND_DISPLAY for Wayland)");
     }
     // Should X11 fail too, SDL says so, and why Wayland was passed over.
-    sdl_ = std::make_unique<TSdlProgram>(desktopId, failure);
+    backend_ = MakeSdlBackend(desktopId, failure);
 }
 
 TDesktopProgram::~TDesktopProgram() = default;
 
 TBackend& TDesktopProgram::Backend() {
-    if (wayland_) {
-        return *wayland_;
-    }
-    return sdl_->Backend();
+    return *backend_;
 }

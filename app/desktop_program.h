@@ -5,9 +5,6 @@
 
 #include "platform/backend.h"
 
-class TSdlProgram;
-class TWaylandBackend;
-
 // The backend of the window system the game meets, above both backends that it chooses between. A
 // Wayland compositor that can be reached (WAYLAND_DISPLAY, else wayland-0 in XDG_RUNTIME_DIR) gets
 // the Wayland backend; otherwise SDL's X11 is used. SDL_VIDEODRIVER=x11 (or any other of SDL's
@@ -26,6 +23,5 @@ public:
     TBackend& Backend();
 
 private:
-    std::unique_ptr<TWaylandBackend> wayland_;
-    std::unique_ptr<TSdlProgram> sdl_;
+    std::unique_ptr<TBackend> backend_;
 };

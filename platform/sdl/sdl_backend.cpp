@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "../wayland/wayland_socket.h"
-#include "sdl_key_table.h"
+#include "sdl_program.h"
 #include "sdl_window.h"
 
 namespace {
@@ -128,6 +128,11 @@ private:
 
 TSdlBackend::TSdlBackend(std::string_view desktopId, std::string_view waylandPassedOver)
     : desktopId_(desktopId), waylandPassedOver_(waylandPassedOver) {}
+
+std::unique_ptr<TBackend> MakeSdlBackend(std::string_view desktopId,
+                                         std::string_view waylandPassedOver) {
+    return std::make_unique<TSdlBackend>(desktopId, waylandPassedOver);
+}
 
 TSdlBackend::~TSdlBackend() {
     if (signalWatcher_.joinable()) {

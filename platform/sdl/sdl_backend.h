@@ -12,19 +12,24 @@
 #include "../backend.h"
 #include "../double_click.h"
 #include "../ending_signals.h"
+#include "../events.h"
 #include "x11.h"
 
 class TSdlWindow;
+
+// The key code the game sees for an SDL key, or VK_UNKNOWN for a key it has no code for
+// (sdl_key_table.cpp). The keypad's keys follow NumLock and Shift, which SDL reports in the
+// modifiers, not in the code.
+WORD VirtualKeyOf(const SDL_Keysym& key);
+TShiftState ShiftStateOf(Uint16 modifiers);
 
 // The real window system. SDL's video starts only when the first window opens, so the title
 // set before is already there to name the program's windows to the desktop.
 class TSdlBackend : public TBackend {
 public:
     // Ending signals (SIGTERM, SIGINT, SIGHUP) end the loop as a quit, from now until the
-    // backend is gone. desktopId names the program's desktop file, which SDL's own Wayland knows
-    // its windows by, where SDL_VIDEODRIVER names it. waylandPassedOver says why the game's own
-    // Wayland backend was not taken, for the message when X11 cannot be reached either.
-    explicit TSdlBackend(std::string_view desktopId = {}, std::string_view waylandPassedOver = {});
+    // backend is gone. The arguments are as MakeSdlBackend takes them.
+    TSdlBackend(std::string_view desktopId, std::string_view waylandPassedOver);
     ~TSdlBackend() override;
     TSdlBackend(const TSdlBackend&) = delete;
     TSdlBackend& operator=(const TSdlBackend&) = delete;
