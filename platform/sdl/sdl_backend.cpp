@@ -1,15 +1,14 @@
 #include "sdl_backend.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <unistd.h>
 
@@ -197,17 +196,18 @@ void TSdlBackend::StartVideo() {
     if (videoStarted_) {
         return;
     }
-    // SDL takes the window class (X11) and the app id (Wayland) only from these. The window class
-    // is the title, as the desktop file's StartupWMClass says; the app id is the desktop file's
-    // own name, as Wayland desktops look for it.
+    // SDL takes the window class (X11) and the app id (its own Wayland, which runs only where
+    // SDL_VIDEODRIVER names it) only from these. The window class is the title, as the desktop
+    // file's StartupWMClass says; the app id is the desktop file's own name, as Wayland desktops
+    // look for it.
     if (!title_.empty()) {
         setenv("SDL_VIDEO_X11_WMCLASS", title_.c_str(), 1);
     }
     if (const std::string& appId = desktopId_.empty() ? title_ : desktopId_; !appId.empty()) {
         setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 1);
     }
-    // The game draws its own 2x on a dense Wayland output; SDL over SDL3 would otherwise hand it
-    // a window in the output's pixels at half the size.
+    // The game draws its own 2x on a dense Wayland output; SDL's Wayland over SDL3 would
+    // otherwise hand it a window in the output's pixels at half the size.
     SDL_SetHintWithPriority("SDL_VIDEO_WAYLAND_SCALE_TO_DISPLAY", "0", SDL_HINT_OVERRIDE);
     // A window on the desktop, not a full-screen game: the compositor keeps its say...
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
