@@ -105,11 +105,10 @@ public:
         backend_.windows_.erase(id_);
     }
 
-    // Whether another program destroyed the X window. SDL's own replacement of it, which
-    // destroys the old one, is no end.
-    bool DestroyedByAnother() {
+    // Takes the X window that SDL shows the window in now, should SDL have replaced it.
+    void FollowX11Window() {
         if (X11().Window == 0) {
-            return false;
+            return;
         }
         if (const TX11Window current = X11WindowOf(SDL_GetWindowFromID(id_));
             current.Window != X11().Window && current.Window != 0) {
@@ -117,7 +116,13 @@ public:
             X11() = current;
             WatchX11Window(X11().Window);
         }
-        return X11WindowWasDestroyed(X11().Window);
+    }
+
+    // Whether another program destroyed the X window. SDL's own replacement of it, which
+    // destroys the old one, is no end.
+    bool DestroyedByAnother() {
+        FollowX11Window();
+        return X11().Window != 0 && X11WindowWasDestroyed(X11().Window);
     }
 
 private:
@@ -315,6 +320,7 @@ std::optional<TBackendEvent> TSdlBackend::PollEvent() {
         pollsSinceCloseSearch_ = 0;
         if (const unsigned long closed = x11Wait_->TakeCloseRequest(); closed != 0) {
             for (const auto& [id, window] : windows_) {
+                window->FollowX11Window();
                 if (window->X11().Window == closed) {
                     return TCloseEvent{window};
                 }
