@@ -1,5 +1,6 @@
 #include "picture_headers.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -263,8 +264,8 @@ TDibHeader CheckIconImage(const TIconEntry& entry, const std::string& what) {
 // The image as a bitmap file of its own: a file header in front, and the height halved so that
 // a bitmap decoder reads the colour rows and stops where the mask begins.
 std::vector<std::byte> ColourBitmap(const TIconEntry& entry, const TDibHeader& header) {
-    std::vector<std::byte> file(BitmapFileHeaderSize);
-    file.insert(file.end(), entry.Image.begin(), entry.Image.end());
+    std::vector<std::byte> file(BitmapFileHeaderSize + entry.Image.size());
+    std::copy(entry.Image.begin(), entry.Image.end(), file.begin() + BitmapFileHeaderSize);
     auto put = [&file](std::size_t at, std::uint32_t value, int width) {
         for (int i = 0; i < width; ++i) {
             file[at + i] = static_cast<std::byte>(value >> (8 * i));
