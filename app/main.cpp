@@ -10,8 +10,8 @@
 
 #include <fcntl.h>
 
+#include "app/desktop_program.h"
 #include "platform/application.h"
-#include "platform/wayland/desktop_program.h"
 #include "start_up.h"
 
 namespace {

@@ -61,7 +61,7 @@ void TApplication::Initialize() {
     } catch (const EResourceError&) {
         return;
     }
-    backend.SetApplicationIcon(PictureDecoder().DecodeIcon(IconName, icon, IconSize));
+    backend.SetApplicationIcon(DecodeIcon(IconName, icon, IconSize));
 }
 
 void TApplication::SetTitle(std::string title) {

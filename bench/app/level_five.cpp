@@ -5,11 +5,11 @@
 #include <exception>
 #include <iostream>
 
+#include "app/desktop_program.h"
 #include "app/start_up.h"
 #include "game/game.h"
 #include "game/level_table.h"
 #include "platform/application.h"
-#include "platform/wayland/desktop_program.h"
 
 int main() {
     try {

@@ -16,6 +16,10 @@ void TBitmap::SetHeight(int height) {
 }
 
 void TBitmap::LoadFromResourceName(THInstance, std::string_view name) {
-    pixels_ = PictureDecoder().DecodeBitmap(name, FindResource(name, TResourceKind::Bitmap));
+    pixels_ = DecodeBitmap(name, FindResource(name, TResourceKind::Bitmap));
     canvas_.SetClipRect(pixels_.Bounds());
+}
+
+TIconImage LoadIconImage(std::string_view name, int size) {
+    return DecodeIcon(name, FindResource(name, TResourceKind::Icon), size);
 }

@@ -5,7 +5,8 @@
 #include "canvas.h"
 #include "pixel_buffer.h"
 
-// Stands for the program's own module: resources are looked up in the executable itself.
+// Names the program's own module, the one place resources are looked up: the executable
+// itself. It carries nothing, as there is nothing else to name.
 struct THInstance {};
 inline constexpr THInstance HInstance{};
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
+#include <stdexcept>
 #include <utility>
 
 #include "bitmap.h"
@@ -140,11 +142,15 @@ TColor TCanvas::Pixel(int x, int y) const {
 
 bool BitBlt(HDC target, int x, int y, int w, int h, const TCanvas* source, int sx, int sy,
             TRasterOp rop) {
+    if (rop != SRCCOPY) {
+        std::ostringstream name;
+        name << std::hex << std::showbase << rop;
+        throw std::invalid_argument("BitBlt draws only SRCCOPY, not raster operation " +
+                                    name.str());
+    }
     if (target == nullptr || source == nullptr) {
         return false;
     }
-    // SRCCOPY is the only raster operation there is.
-    static_cast<void>(rop);
     // Where the source block would land, cut to the pixels the source really has.
     const TRect sourceBlock = TRect::FromSize(sx + source->origin_.X, sy + source->origin_.Y, w, h)
                                   .Intersect(source->target_.Bounds());

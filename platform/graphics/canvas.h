@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +54,9 @@ private:
 // The handle that BitBlt takes: the canvas itself.
 using HDC = TCanvas*;
 
-enum TRasterOp { SRCCOPY };
+// BitBlt's raster operation, by its Windows value; an exact copy is the only one drawn.
+using TRasterOp = std::uint32_t;
+inline constexpr TRasterOp SRCCOPY = 0x00CC0020;
 
 // Draws into a pixel buffer through an origin and a clip rectangle. A control's canvas draws
 // into its window's framebuffer with the control's top-left corner as origin and the control's
@@ -108,8 +112,14 @@ private:
     TRegion* damage_ = nullptr;
 };
 
+// Breaks text at spaces into lines no wider than width, as measured; a word wider than the
+// box stands alone on its line. The spaces at a break are dropped.
+std::vector<std::string> WrapText(std::string_view text, int width,
+                                  const std::function<int(std::string_view)>& measure);
+
 // An exact copy of a w x h block from (sx, sy) of the source canvas to (x, y) of the target,
 // clipped to the target's clip rectangle; pixels outside the source are not copied. Returns
-// false only for a null handle.
+// false only for a null handle; throws std::invalid_argument for a raster operation other
+// than SRCCOPY.
 bool BitBlt(HDC target, int x, int y, int w, int h, const TCanvas* source, int sx, int sy,
             TRasterOp rop);

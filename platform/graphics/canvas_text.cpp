@@ -2,26 +2,25 @@
 
 #include "canvas.h"
 #include "services.h"
-#include "text_wrap.h"
 
 namespace {
 
 TFontFace& FaceOf(const TFont& font) {
-    return TextService().Face(ChooseFont(font));
+    return OpenFontFace(ChooseFont(font));
 }
 
 } // namespace
 
 int TCanvas::TextWidth(std::string_view text) {
-    return FaceOf(Font).Width(text);
+    return MeasureText(FaceOf(Font), text);
 }
 
 int TCanvas::TextHeight(std::string_view) {
-    return FaceOf(Font).Height();
+    return FaceHeight(FaceOf(Font));
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
-    DrawTextLine(FaceOf(Font).Draw(text), TPoint{x, y}, clip_);
+    DrawTextLine(DrawText(FaceOf(Font), text), TPoint{x, y}, clip_);
 }
 
 // The face is looked up once for all the lines, and an aligned line is placed by the width it
@@ -32,12 +31,12 @@ void TCanvas::TextRect(const TRect& box, std::string_view text, TAlignment align
     const TRect clip = Visible(box);
     const std::vector<std::string> lines =
         wordWrap ? WrapText(text, box.Width(),
-                            [&face](std::string_view line) { return face.Width(line); })
+                            [&face](std::string_view line) { return MeasureText(face, line); })
                  : std::vector<std::string>{std::string(text)};
-    const int lineHeight = face.Height();
+    const int lineHeight = FaceHeight(face);
     int top = box.Top;
     for (const std::string& line : lines) {
-        const TTextLine drawn = face.Draw(line);
+        const TTextLine drawn = DrawText(face, line);
         int left = box.Left;
         if (alignment != taLeftJustify) {
             const int spare = box.Width() - drawn.Width;
@@ -69,4 +68,26 @@ void TCanvas::DrawTextLine(const TTextLine& line, TPoint topLeft, const TRect& c
         }
     }
     Damaged(visible);
+}
+
+std::vector<std::string> WrapText(std::string_view text, int width,
+                                  const std::function<int(std::string_view)>& measure) {
+    std::vector<std::string> lines;
+    std::size_t lineStart = 0;
+    std::size_t lineEnd = std::string_view::npos;
+    std::size_t wordStart = text.find_first_not_of(' ');
+    while (wordStart != std::string_view::npos) {
+        const std::size_t wordEnd = std::min(text.find(' ', wordStart), text.size());
+        if (lineEnd != std::string_view::npos &&
+            measure(text.substr(lineStart, wordEnd - lineStart)) > width) {
+            lines.emplace_back(text.substr(lineStart, lineEnd - lineStart));
+            lineStart = wordStart;
+        }
+        lineEnd = wordEnd;
+        wordStart = text.find_first_not_of(' ', wordEnd);
+    }
+    lines.emplace_back(text.substr(lineStart, lineEnd == std::string_view::npos
+                                                  ? text.size() - lineStart
+                                                  : lineEnd - lineStart));
+    return lines;
 }

@@ -48,15 +48,6 @@ const TImageList::Image& TImageList::At(int index) const {
     return images_[static_cast<std::size_t>(index)];
 }
 
-std::size_t TImageList::PixelAt(int x, int y) const {
-    if (x < 0 || x >= width_ || y < 0 || y >= height_) {
-        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                                ") lies outside the list's " + std::to_string(width_) + " x " +
-                                std::to_string(height_) + " images");
-    }
-    return static_cast<std::size_t>(y) * width_ + x;
-}
-
 void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
     const Image& image = At(index);
     const TRect placed = TRect::FromSize(x, y, width_, height_);
@@ -78,12 +69,4 @@ void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
         }
     }
     canvas.Damaged(visible);
-}
-
-TColor TImageList::ImagePixel(int index, int x, int y) const {
-    return TPixelBuffer::Unpack(At(index).Colour[PixelAt(x, y)]);
-}
-
-bool TImageList::IsTransparent(int index, int x, int y) const {
-    return At(index).Keep[PixelAt(x, y)] != 0;
 }

@@ -17,17 +17,12 @@ public:
     int Count() const { return static_cast<int>(images_.size()); }
 
     // Appends the bitmap's top-left Width x Height pixels as the next image. Every pixel equal
-    // to maskColour becomes transparent and is stored black; every other pixel is opaque and
-    // stored as it is. Returns the new image's index.
+    // to maskColour becomes transparent, every other one opaque. Returns the new image's index.
     int AddMasked(const TBitmap& bitmap, TColor maskColour);
 
     // Draws image index with its top-left pixel at (x, y): opaque pixels replace the canvas's,
     // transparent ones leave it alone. Throws std::out_of_range for an index not in the list.
     void Draw(TCanvas& canvas, int x, int y, int index) const;
-
-    // The stored colour and mask of one pixel, for whoever needs to look.
-    TColor ImagePixel(int index, int x, int y) const;
-    bool IsTransparent(int index, int x, int y) const;
 
 private:
     TImageList(int width, int height) : width_(width), height_(height) {}
@@ -41,7 +36,6 @@ private:
     };
 
     const Image& At(int index) const;
-    std::size_t PixelAt(int x, int y) const;
 
     int width_;
     int height_;

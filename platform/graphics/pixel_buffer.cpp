@@ -28,14 +28,19 @@ TPixelBuffer::TPixelBuffer(int width, int height, TColor fill) {
     CheckSize(width, height);
     width_ = width;
     height_ = height;
-    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Pack(fill));
-    data_ = pixels_.data();
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    pixels_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    data_ = pixels_.get();
+    std::fill_n(data_, count, Pack(fill));
 }
 
 TPixelBuffer::TPixelBuffer(const TPixelBuffer& other)
     : width_(other.width_), height_(other.height_),
-      pixels_(other.data_, other.data_ + static_cast<std::size_t>(other.width_) * other.height_),
-      data_(pixels_.data()) {}
+      pixels_(std::make_unique_for_overwrite<std::uint32_t[]>(
+          static_cast<std::size_t>(other.width_) * other.height_)),
+      data_(pixels_.get()) {
+    std::copy_n(other.data_, static_cast<std::size_t>(width_) * height_, data_);
+}
 
 TPixelBuffer& TPixelBuffer::operator=(const TPixelBuffer& other) {
     if (this != &other) {
@@ -44,20 +49,17 @@ TPixelBuffer& TPixelBuffer::operator=(const TPixelBuffer& other) {
     return *this;
 }
 
-// Moving a vector keeps its storage where it is, so the first pixel stays valid either way.
+// Moving the storage keeps it where it is, so the first pixel stays valid either way.
 TPixelBuffer::TPixelBuffer(TPixelBuffer&& other) noexcept
     : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
       pixels_(std::move(other.pixels_)), data_(std::exchange(other.data_, nullptr)),
-      borrowed_(std::exchange(other.borrowed_, false)) {
-    other.pixels_.clear();
-}
+      borrowed_(std::exchange(other.borrowed_, false)) {}
 
 TPixelBuffer& TPixelBuffer::operator=(TPixelBuffer&& other) noexcept {
     if (this != &other) {
         width_ = std::exchange(other.width_, 0);
         height_ = std::exchange(other.height_, 0);
         pixels_ = std::move(other.pixels_);
-        other.pixels_.clear();
         data_ = std::exchange(other.data_, nullptr);
         borrowed_ = std::exchange(other.borrowed_, false);
     }
@@ -69,7 +71,7 @@ void TPixelBuffer::Borrow(std::uint32_t* pixels, int width, int height) {
     if (pixels == nullptr && width > 0 && height > 0) {
         throw std::invalid_argument("a pixel buffer cannot borrow pixels that are not there");
     }
-    pixels_ = TPixels();
+    pixels_.reset();
     width_ = width;
     height_ = height;
     data_ = pixels;
@@ -90,7 +92,10 @@ void TPixelBuffer::Reshape(int width, int height, bool blacken) {
         return;
     }
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    TPixels resized = blacken ? TPixels(count, Pack(clBlack)) : TPixels(count);
+    auto resized = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    if (blacken) {
+        std::fill_n(resized.get(), count, Pack(clBlack));
+    }
     const int keptWidth = std::min(width, width_);
     // A side of zero keeps nothing; there may be no row to copy from or to.
     const int keptHeight = keptWidth > 0 ? std::min(height, height_) : 0;
@@ -99,7 +104,7 @@ void TPixelBuffer::Reshape(int width, int height, bool blacken) {
         std::copy(from, from + keptWidth, &resized[static_cast<std::size_t>(y) * width]);
     }
     pixels_ = std::move(resized);
-    data_ = pixels_.data();
+    data_ = pixels_.get();
     width_ = width;
     height_ = height;
     borrowed_ = false;

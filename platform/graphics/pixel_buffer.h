@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "graphics.h"
 
@@ -53,30 +51,12 @@ public:
     }
 
 private:
-    // Constructs without a value where none is given, so that growing writes no pixel.
-    template <class T>
-    struct TUnsetAllocator : std::allocator<T> {
-        template <class U>
-        struct rebind {
-            using other = TUnsetAllocator<U>;
-        };
-        template <class U, class... Args>
-        void construct(U* at, Args&&... args) {
-            if constexpr (sizeof...(Args) == 0) {
-                ::new (static_cast<void*>(at)) U;
-            } else {
-                ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
-            }
-        }
-    };
-    using TPixels = std::vector<std::uint32_t, TUnsetAllocator<std::uint32_t>>;
-
     void Reshape(int width, int height, bool blacken);
 
     int width_ = 0;
     int height_ = 0;
-    // Storage of its own; empty while the pixels are borrowed.
-    TPixels pixels_;
+    // Storage of its own, made without writing a pixel; empty while the pixels are borrowed.
+    std::unique_ptr<std::uint32_t[]> pixels_;
     // The first pixel, in pixels_ or in the borrowed ones.
     std::uint32_t* data_ = nullptr;
     bool borrowed_ = false;

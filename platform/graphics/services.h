@@ -10,6 +10,11 @@
 #include "icon.h"
 #include "pixel_buffer.h"
 
+// Text and pictures as the graphics get them. These are only declared here: the SDL room's
+// crumlet_sdl_services defines them, through SDL_ttf and SDL's loaders, and every program that
+// links the graphics links it too. They need none of SDL's video, so the headless backend draws
+// the same pixels as the real windows.
+
 // A line of text as a face draws it: Width x Height pixels, a byte each, rows top to bottom,
 // non-zero where a glyph covers the pixel.
 struct TTextLine {
@@ -18,40 +23,18 @@ struct TTextLine {
     std::vector<std::uint8_t> Coverage;
 };
 
-// One open face at one size and slant. Throws std::invalid_argument naming the text when it
-// cannot be measured or drawn.
-class TFontFace {
-public:
-    virtual ~TFontFace() = default;
-    virtual int Height() = 0;
-    virtual int Width(std::string_view text) = 0;
-    // An empty text draws as a line of no width.
-    virtual TTextLine Draw(std::string_view text) = 0;
-};
+// One face at one size and slant, opened at its first use and open until the process ends.
+// Throws EResourceError when the face is missing from the program or cannot be opened.
+struct TFontFace;
+TFontFace& OpenFontFace(const TFontChoice& choice);
+int FaceHeight(TFontFace& face);
+// Both throw std::invalid_argument naming the text when it cannot be measured or drawn. An empty
+// text draws as a line of no width.
+int MeasureText(TFontFace& face, std::string_view text);
+TTextLine DrawText(TFontFace& face, std::string_view text);
 
-// Where the canvas gets its faces; the face stays open as long as the service lives.
-class TTextService {
-public:
-    virtual ~TTextService() = default;
-    // Throws EResourceError when the face is missing from the program or cannot be opened.
-    virtual TFontFace& Face(const TFontChoice& choice) = 0;
-};
-
-// Turns the bytes of a bitmap or icon resource into pixels. Throws EResourceError naming the
-// resource and the fault when they cannot be decoded.
-class TPictureDecoder {
-public:
-    virtual ~TPictureDecoder() = default;
-    // The bitmap at its stored size.
-    virtual TPixelBuffer DecodeBitmap(std::string_view name, std::span<const std::byte> bytes) = 0;
-    // The icon's size x size image.
-    virtual TIconImage DecodeIcon(std::string_view name, std::span<const std::byte> bytes,
-                                  int size) = 0;
-};
-
-// The program installs its services before it draws text or loads a picture, and keeps them
-// alive to the end: main and the tools the SDL ones, the tests through the headless backend.
-void InstallGraphicsServices(TTextService& text, TPictureDecoder& pictures);
-// Throw std::logic_error when nothing was installed.
-TTextService& TextService();
-TPictureDecoder& PictureDecoder();
+// The bitmap file of the named bitmap resource at its stored size, and the size x size image of
+// the named icon resource. Throw EResourceError naming the resource and the fault when the
+// headers do not match the data or the pictures cannot be decoded.
+TPixelBuffer DecodeBitmap(std::string_view name, std::span<const std::byte> bytes);
+TIconImage DecodeIcon(std::string_view name, std::span<const std::byte> bytes, int size);

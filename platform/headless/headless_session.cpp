@@ -2,11 +2,7 @@
 
 #include <stdexcept>
 
-#include "../sdl/sdl_png.h"
-#include "../sdl/sdl_services.h"
-
 THeadlessSession::THeadlessSession() {
-    InstallSdlServices();
     application_.InstallBackend(backend_);
 }
 
@@ -75,10 +71,6 @@ const THeadlessWindow& THeadlessSession::MainWindow() const {
 
 THeadlessWindow& THeadlessSession::MainWindow() {
     return dynamic_cast<THeadlessWindow&>(*Target());
-}
-
-void THeadlessSession::SavePng(const std::string& path) const {
-    WritePng(Framebuffer(), path);
 }
 
 std::vector<TRect> THeadlessSession::TakePresented() {

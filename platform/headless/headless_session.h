@@ -52,9 +52,6 @@ public:
     THeadlessWindow& MainWindow();
     // The main window's presented rectangles since the last call (THeadlessWindow::TakePresented).
     std::vector<TRect> TakePresented();
-    // Writes the framebuffer as a PNG file, for a person to look at. Throws std::runtime_error
-    // if it cannot.
-    void SavePng(const std::string& path) const;
 
 private:
     TForm& MainForm() const;

@@ -1,6 +1,9 @@
 #include "resources.h"
 
-#include "embedded_resources.h"
+// Weak, so that the table generated into an executable replaces it at link time.
+[[gnu::weak]] std::span<const TEmbeddedResource> EmbeddedResources() {
+    return {};
+}
 
 std::string_view ResourceKindName(TResourceKind kind) {
     switch (kind) {

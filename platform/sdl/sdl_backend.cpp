@@ -1,48 +1,26 @@
 #include "sdl_backend.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include <SDL_syswm.h>
 #include <unistd.h>
 
 #include "../wayland/wayland_socket.h"
-#include "sdl_key_table.h"
+#include "sdl_program.h"
 #include "sdl_window.h"
-#include "x11_errors.h"
-#include "x11_screen.h"
-#include "x11_settings.h"
 
 namespace {
 
 // How many events the loop takes between two searches of the X connection for a close: a
 // search reads every event held once.
 constexpr int CloseSearchEvery = 256;
-
-// What X11 knows the window by; nothing when it is not on X11.
-std::optional<SDL_SysWMinfo> X11InfoOf(Uint32 id) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    SDL_Window* window = SDL_GetWindowFromID(id);
-    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
-        info.subsystem != SDL_SYSWM_X11) {
-        return std::nullopt;
-    }
-    return info;
-}
-
-unsigned long X11WindowOf(Uint32 id) {
-    const std::optional<SDL_SysWMinfo> info = X11InfoOf(id);
-    return info ? info->info.x11.window : 0;
-}
 
 // What the person asked for, by name, in the environment; empty when nothing is set.
 std::string Environment(const char* name) {
@@ -75,21 +53,35 @@ private:
     std::optional<std::string> previous_;
 };
 
-// The game reads keys, never text, so on X11 Xlib's input method is spared parsing the locale's
-// whole Compose table, the larger part of all the work before the first frame; Wayland's
-// keyboard library would take the empty file for an error.
-// Without a session bus, SDL's D-Bus library would start one of its own (dbus-launch and a
-// daemon) that outlives the game, which needs none: so it is shown an address that fails at once.
-int StartVideoOn(std::string_view driver) {
+// Starts SDL's video on this driver alone; false when it cannot. The game reads keys, never
+// text, so on X11 Xlib's input method is spared parsing the locale's whole Compose table, the
+// larger part of all the work before the first frame; Wayland's keyboard library would take the
+// empty file for an error. Without a session bus, SDL's D-Bus library would start one of its own
+// (dbus-launch and a daemon) that outlives the game, which needs none: so it is shown an address
+// that fails at once.
+bool StartVideoOn(const std::string& driver) {
     std::optional<TEnvironmentOverride> noBusLaunch;
     if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) {
         noBusLaunch.emplace("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
+    std::optional<TEnvironmentOverride> noCompose;
+    TX11VideoChoice x11;
     if (driver == "x11") {
-        const TEnvironmentOverride noCompose("XCOMPOSEFILE", "/dev/null");
-        return SDL_InitSubSystem(SDL_INIT_VIDEO);
+        x11 = PrepareX11Video();
+        noCompose.emplace("XCOMPOSEFILE", "/dev/null");
     }
-    return SDL_InitSubSystem(SDL_INIT_VIDEO);
+    const TEnvironmentOverride only("SDL_VIDEODRIVER", driver.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    // The window surface through OpenGL costs a software renderer, threads and a hundred
+    // megabytes; the plain framebuffer is all a window of 2D pixels needs, where it knows the
+    // screen's pixels. Wayland has no plain framebuffer, and neither have X screens of 30 bits:
+    // there SDL's own choice is the only one that draws.
+    if (driver != "wayland" && x11.PlainFramebuffer) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    return true;
 }
 
 } // namespace
@@ -101,42 +93,50 @@ public:
     TTrackedWindow(TSdlBackend& backend, const TWindowRequest& request)
         : TSdlWindow(request, backend.iconSurface_), backend_(backend), id_(Id()) {
         backend_.windows_[id_] = this;
-        if (const std::optional<SDL_SysWMinfo> info = X11InfoOf(id_)) {
-            x11Display_ = info->info.x11.display;
-            x11Window_ = info->info.x11.window;
-            WatchX11Window(x11Window_);
+        if (X11().Window != 0) {
+            WatchX11Window(X11().Window);
         }
     }
     ~TTrackedWindow() override {
-        if (x11Window_ != 0) {
-            ReleaseDestroyedX11Window(x11Display_, x11Window_);
-            ForgetX11Window(x11Window_);
+        if (X11().Window != 0) {
+            ReleaseDestroyedX11Window(X11().Display, X11().Window);
+            ForgetX11Window(X11().Window);
         }
         backend_.windows_.erase(id_);
     }
 
-    // Whether another program destroyed the X window. SDL itself replaces a window's X window
-    // when it moves its drawing to OpenGL, and destroys the old one: that is no end.
+    // Takes the X window that SDL shows the window in now, should SDL have replaced it.
+    void FollowX11Window() {
+        if (X11().Window == 0) {
+            return;
+        }
+        if (const TX11Window current = X11WindowOf(SDL_GetWindowFromID(id_));
+            current.Window != X11().Window && current.Window != 0) {
+            ForgetX11Window(X11().Window);
+            X11() = current;
+            WatchX11Window(X11().Window);
+        }
+    }
+
+    // Whether another program destroyed the X window. SDL's own replacement of it, which
+    // destroys the old one, is no end.
     bool DestroyedByAnother() {
-        if (x11Window_ == 0) {
-            return false;
-        }
-        if (const unsigned long current = X11WindowOf(id_); current != x11Window_ && current != 0) {
-            ForgetX11Window(x11Window_);
-            x11Window_ = current;
-            WatchX11Window(x11Window_);
-        }
-        return X11WindowWasDestroyed(x11Window_);
+        FollowX11Window();
+        return X11().Window != 0 && X11WindowWasDestroyed(X11().Window);
     }
 
 private:
     TSdlBackend& backend_;
     Uint32 id_;
-    Display* x11Display_ = nullptr;
-    unsigned long x11Window_ = 0;
 };
 
-TSdlBackend::TSdlBackend() = default;
+TSdlBackend::TSdlBackend(std::string_view desktopId, std::string_view waylandPassedOver)
+    : desktopId_(desktopId), waylandPassedOver_(waylandPassedOver) {}
+
+std::unique_ptr<TBackend> MakeSdlBackend(std::string_view desktopId,
+                                         std::string_view waylandPassedOver) {
+    return std::make_unique<TSdlBackend>(desktopId, waylandPassedOver);
+}
 
 TSdlBackend::~TSdlBackend() {
     if (signalWatcher_.joinable()) {
@@ -201,17 +201,18 @@ void TSdlBackend::StartVideo() {
     if (videoStarted_) {
         return;
     }
-    // SDL takes the window class (X11) and the app id (Wayland) only from these. The window class
-    // is the title, as the desktop file's StartupWMClass says; the app id is the desktop file's
-    // own name, as Wayland desktops look for it.
+    // SDL takes the window class (X11) and the app id (its own Wayland, which runs only where
+    // SDL_VIDEODRIVER names it) only from these. The window class is the title, as the desktop
+    // file's StartupWMClass says; the app id is the desktop file's own name, as Wayland desktops
+    // look for it.
     if (!title_.empty()) {
         setenv("SDL_VIDEO_X11_WMCLASS", title_.c_str(), 1);
     }
     if (const std::string& appId = desktopId_.empty() ? title_ : desktopId_; !appId.empty()) {
         setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 1);
     }
-    // The game draws its own 2x on a dense Wayland output; SDL over SDL3 would otherwise hand it
-    // a window in the output's pixels at half the size.
+    // The game draws its own 2x on a dense Wayland output; SDL's Wayland over SDL3 would
+    // otherwise hand it a window in the output's pixels at half the size.
     SDL_SetHintWithPriority("SDL_VIDEO_WAYLAND_SCALE_TO_DISPLAY", "0", SDL_HINT_OVERRIDE);
     // A window on the desktop, not a full-screen game: the compositor keeps its say...
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -224,16 +225,7 @@ void TSdlBackend::StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Before any connection to an X server opens, so that the handlers outlive all of them.
     OwnX11Errors();
-    const TX11VideoChoice x11 = PrepareX11Video();
     OpenVideoDriver();
-    // The window surface through OpenGL costs a software renderer, threads and a hundred
-    // megabytes; the plain framebuffer is all a window of 2D pixels needs, where it knows the
-    // screen's pixels. Wayland has no plain framebuffer, and neither have X screens of 30 bits:
-    // there SDL's own choice is the only one that draws.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (driver != "wayland" && (driver != "x11" || x11.PlainFramebuffer)) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
     videoStarted_ = true;
     SDL_AddEventWatch(WatchForCloses, this);
     SDL_StopTextInput();
@@ -241,68 +233,45 @@ void TSdlBackend::StartVideo() {
 
 // Left to itself, SDL tries every driver it has and ends up drawing into memory when no
 // display can be reached, with a window nobody sees. So a driver named in SDL_VIDEODRIVER is
-// used as it is, and otherwise only the window systems the environment names are tried.
+// used as it is, and otherwise X11 alone is tried: the game's own backend has had Wayland.
 void TSdlBackend::OpenVideoDriver() {
-    if (const std::string drivers = Environment("SDL_VIDEODRIVER"); !drivers.empty()) {
-        // SDL takes a list of drivers here, and each is tried as SDL would, but Wayland only
-        // where it can be reached.
-        std::string failure;
-        for (std::size_t start = 0; start <= drivers.size();) {
-            const std::size_t end = std::min(drivers.find(',', start), drivers.size());
-            const std::string driver = drivers.substr(start, end - start);
-            start = end + 1;
-            if (const std::optional<std::string> unreachable =
-                    driver == "wayland" ? WaylandUnreachable() : std::nullopt) {
-                failure = "wayland not available (" + *unreachable + ")";
-                continue;
-            }
-            const TEnvironmentOverride only("SDL_VIDEODRIVER", driver.c_str());
-            if (StartVideoOn(driver) == 0) {
-                return;
-            }
+    const std::string drivers = Environment("SDL_VIDEODRIVER");
+    if (drivers.empty()) {
+        const std::string display = Environment("DISPLAY");
+        if (display.empty()) {
+            throw std::runtime_error("cannot reach the window system: no X display is set "
+                                     "(DISPLAY)");
+        }
+        if (!StartVideoOn("x11")) {
+            throw std::runtime_error("cannot reach the window system: cannot open display \"" +
+                                     display + "\"" +
+                                     (waylandPassedOver_.empty() ? "" : "; " + waylandPassedOver_));
+        }
+        return;
+    }
+    // SDL takes a list of drivers here, and each is tried as SDL would, but Wayland only where it
+    // can be reached.
+    std::string failure;
+    for (std::size_t start = 0; start <= drivers.size();) {
+        const std::size_t end = std::min(drivers.find(',', start), drivers.size());
+        const std::string driver = drivers.substr(start, end - start);
+        start = end + 1;
+        if (const std::optional<std::string> unreachable =
+                driver == "wayland" ? WaylandUnreachable() : std::nullopt) {
+            failure = "wayland not available (" + *unreachable + ")";
+        } else if (StartVideoOn(driver)) {
+            return;
+        } else {
             failure = SDL_GetError();
         }
-        std::string tried = "SDL_VIDEODRIVER \"" + drivers + "\"";
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-            if (const std::string value = Environment(name); !value.empty()) {
-                tried += std::string(", ") + name + " \"" + value + "\"";
-            }
-        }
-        throw std::runtime_error("cannot reach the window system with " + tried + ": " + failure);
     }
-    struct TCandidate {
-        const char* Driver;
-        std::string Failure;
-    };
-    std::vector<TCandidate> candidates;
-    std::vector<std::string> skipped;
-    if (const std::string display = Environment("DISPLAY"); !display.empty()) {
-        candidates.push_back({"x11", "cannot open display \"" + display + "\""});
-    }
-    if (const std::string wayland = Environment("WAYLAND_DISPLAY"); !wayland.empty()) {
-        const std::string failure = "cannot connect to the Wayland display \"" + wayland + "\"";
-        if (const std::optional<std::string> unreachable = WaylandUnreachable()) {
-            skipped.push_back(failure + " (" + *unreachable + ")");
-        } else {
-            candidates.push_back({"wayland", failure});
+    std::string tried = "SDL_VIDEODRIVER \"" + drivers + "\"";
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const std::string value = Environment(name); !value.empty()) {
+            tried += std::string(", ") + name + " \"" + value + "\"";
         }
     }
-    if (candidates.empty() && skipped.empty()) {
-        throw std::runtime_error("cannot reach the window system: no display is set "
-                                 "(DISPLAY for X11, WAYLAND_DISPLAY for Wayland)");
-    }
-    std::string failures;
-    for (const TCandidate& candidate : candidates) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, candidate.Driver);
-        if (StartVideoOn(candidate.Driver) == 0) {
-            return;
-        }
-        failures += (failures.empty() ? "" : "; ") + candidate.Failure;
-    }
-    for (const std::string& failure : skipped) {
-        failures += (failures.empty() ? "" : "; ") + failure;
-    }
-    throw std::runtime_error("cannot reach the window system: " + failures);
+    throw std::runtime_error("cannot reach the window system with " + tried + ": " + failure);
 }
 
 std::unique_ptr<TNativeWindow> TSdlBackend::OpenWindow(const TWindowRequest& request) {
@@ -310,9 +279,9 @@ std::unique_ptr<TNativeWindow> TSdlBackend::OpenWindow(const TWindowRequest& req
     auto window = std::make_unique<TTrackedWindow>(*this, request);
     // The first window tells how the loop will sleep.
     if (!x11Wait_ && !signalWatcher_.joinable()) {
-        if (const std::optional<SDL_SysWMinfo> info = X11InfoOf(window->Id())) {
-            x11Wait_.emplace(info->info.x11.display, signals_.Reader());
-            GuardX11Connection(info->info.x11.display);
+        if (_XDisplay* display = window->X11().Display) {
+            x11Wait_.emplace(display, signals_.Reader());
+            GuardX11Connection(display);
         } else {
             WatchSignalsForSdl();
         }
@@ -351,7 +320,8 @@ std::optional<TBackendEvent> TSdlBackend::PollEvent() {
         pollsSinceCloseSearch_ = 0;
         if (const unsigned long closed = x11Wait_->TakeCloseRequest(); closed != 0) {
             for (const auto& [id, window] : windows_) {
-                if (X11WindowOf(id) == closed) {
+                window->FollowX11Window();
+                if (window->X11().Window == closed) {
                     return TCloseEvent{window};
                 }
             }
@@ -439,7 +409,7 @@ bool TSdlBackend::IsDoubleClick(const SDL_MouseButtonEvent& press, TSdlWindow* w
         return false;
     }
     if (!doubleClicks_) {
-        doubleClicks_.emplace(DesktopDoubleClickLimits(SDL_GetWindowFromID(press.windowID)));
+        doubleClicks_.emplace(DesktopDoubleClickLimits(window->X11()));
     }
     // The desktop's distance is in its own pixels, so the presses are compared in the window's.
     return doubleClicks_->Press(window, button, TPoint{press.x, press.y}, press.timestamp);

@@ -12,17 +12,24 @@
 #include "../backend.h"
 #include "../double_click.h"
 #include "../ending_signals.h"
-#include "x11_wait.h"
+#include "../events.h"
+#include "x11.h"
 
 class TSdlWindow;
+
+// The key code the game sees for an SDL key, or VK_UNKNOWN for a key it has no code for
+// (sdl_key_table.cpp). The keypad's keys follow NumLock and Shift, which SDL reports in the
+// modifiers, not in the code.
+WORD VirtualKeyOf(const SDL_Keysym& key);
+TShiftState ShiftStateOf(Uint16 modifiers);
 
 // The real window system. SDL's video starts only when the first window opens, so the title
 // set before is already there to name the program's windows to the desktop.
 class TSdlBackend : public TBackend {
 public:
     // Ending signals (SIGTERM, SIGINT, SIGHUP) end the loop as a quit, from now until the
-    // backend is gone.
-    TSdlBackend();
+    // backend is gone. The arguments are as MakeSdlBackend takes them.
+    TSdlBackend(std::string_view desktopId, std::string_view waylandPassedOver);
     ~TSdlBackend() override;
     TSdlBackend(const TSdlBackend&) = delete;
     TSdlBackend& operator=(const TSdlBackend&) = delete;
@@ -30,8 +37,6 @@ public:
     std::uint64_t Milliseconds() override;
     TSystemTime UtcTimeOfDay() override;
     void SetApplicationTitle(std::string_view title) override { title_ = title; }
-    // The name of the program's desktop file, which Wayland knows its windows by.
-    void SetDesktopId(std::string_view id) { desktopId_ = id; }
     void SetApplicationIcon(const TIconImage& icon) override;
     std::unique_ptr<TNativeWindow> OpenWindow(const TWindowRequest& request) override;
     std::optional<TBackendEvent> PollEvent() override;
@@ -52,6 +57,7 @@ private:
 
     std::string title_;
     std::string desktopId_;
+    std::string waylandPassedOver_;
     // The icon's pixels, and the SDL surface that lends them to each window.
     TIconImage icon_;
     SDL_Surface* iconSurface_ = nullptr;

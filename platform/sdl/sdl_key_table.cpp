@@ -1,8 +1,7 @@
-#include "sdl_key_table.h"
-
 #include <array>
 
 #include "../virtual_keys.h"
+#include "sdl_backend.h"
 
 namespace {
 

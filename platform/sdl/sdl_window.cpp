@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "../scale/display_scale.h"
-#include "desktop_density.h"
-#include "x11_dialog_frame.h"
 
 namespace {
 
@@ -59,8 +57,9 @@ TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon)
         SDL_DestroyWindow(window_);
         throw std::runtime_error("cannot draw into the window '" + request.Caption + "': " + error);
     }
+    x11_ = X11WindowOf(window_);
     const TRect usableArea = UsableArea(window_);
-    scale_ = ScaleThatFits(DisplayScaleFor(DesktopDpi(window_)), request.ClientWidth,
+    scale_ = ScaleThatFits(DisplayScaleFor(DesktopDpi(x11_)), request.ClientWidth,
                            request.ClientHeight, usableArea);
     SDL_SetWindowSize(window_, request.ClientWidth * scale_, request.ClientHeight * scale_);
     if (centred) {
@@ -78,7 +77,7 @@ TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon)
         SDL_SetWindowIcon(window_, icon);
     }
     if (request.BorderStyle == bsDialog) {
-        AskForDialogFrame(window_);
+        AskForDialogFrame(x11_);
     }
     SDL_ShowWindow(window_);
 }
@@ -103,7 +102,7 @@ void TSdlWindow::SizeChanged() {
     SDL_GetWindowSize(window_, &width, &height);
     const int ownWidth = clientWidth_ * scale_;
     const int ownHeight = clientHeight_ * scale_;
-    if ((width != ownWidth || height != ownHeight) && !X11WindowManagerHoldsSize(window_) &&
+    if ((width != ownWidth || height != ownHeight) && !X11WindowManagerHoldsSize(x11_) &&
         (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) == 0) {
         SDL_SetWindowSize(window_, ownWidth, ownHeight);
     }

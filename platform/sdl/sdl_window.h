@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "../backend.h"
+#include "x11.h"
 
 // A real window on the desktop, fixed at the form's client size times the scale of a dense
 // screen. Pixels reach it through the window system's own framebuffer, SDL's window surface.
@@ -22,6 +23,9 @@ public:
     TSdlWindow& operator=(const TSdlWindow&) = delete;
 
     Uint32 Id() const { return SDL_GetWindowID(window_); }
+    // Where the window stands on X11. SDL replaces a window's X window when it moves its drawing
+    // to OpenGL, so whoever watches the X window follows it here.
+    TX11Window& X11() { return x11_; }
     // The form pixel under a point in the window's units, where the game stands in the window
     // now.
     TPoint FormPointOf(TPoint windowPoint) const;
@@ -45,6 +49,7 @@ private:
     bool SendToScreen(std::span<const TRect> changed);
 
     SDL_Window* window_;
+    TX11Window x11_;
     int clientWidth_;
     int clientHeight_;
     // How many of the window's units a form pixel takes each way: 1, or more on a dense X11

@@ -1,5 +1,3 @@
-#include "x11_errors.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <set>
@@ -11,6 +9,11 @@
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h>
 #include <unistd.h>
+// Xlibint.h's min and max macros would break the standard headers that x11.h includes.
+#undef min
+#undef max
+
+#include "x11.h"
 
 namespace {
 

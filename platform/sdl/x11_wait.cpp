@@ -1,5 +1,3 @@
-#include "x11_wait.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -10,6 +8,8 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 #include <unistd.h>
+
+#include "x11.h"
 
 namespace {
 

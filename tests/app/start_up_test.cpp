@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/graphics/bitmap.h"
 #include "sheet_tiles.h"
+#include "tests/platform/graphics/pattern.h"
 
 namespace {
 
@@ -36,13 +37,16 @@ TEST_F(StartUpTest, CutsOneMaskedImagePerBrickCodeFromTheSheet) {
     ASSERT_EQ(images.Count(), 15);
     for (BrickCode code = 0; code <= CapsuleBottom; ++code) {
         const TSheetTile& tile = SheetTile(code);
+        const TShownImage shown = ShowImage(images, code);
         for (int y = 0; y < 16; ++y) {
             for (int x = 0; x < 16; ++x) {
-                ASSERT_EQ(images.IsTransparent(code, x, y), tile.IsSeeThrough(x, y))
-                    << "image " << int{code} << " at (" << x << ", " << y << ")";
-                ASSERT_EQ(images.ImagePixel(code, x, y),
-                          tile.IsSeeThrough(x, y) ? clBlack : tile.At(x, y))
-                    << "image " << int{code} << " at (" << x << ", " << y << ")";
+                if (tile.IsSeeThrough(x, y)) {
+                    ASSERT_TRUE(shown.Transparent(x, y))
+                        << "image " << int{code} << " at (" << x << ", " << y << ")";
+                } else {
+                    ASSERT_TRUE(shown.Opaque(x, y) && shown.Colour(x, y) == tile.At(x, y))
+                        << "image " << int{code} << " at (" << x << ", " << y << ")";
+                }
             }
         }
     }

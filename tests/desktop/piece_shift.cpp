@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/bitmap_decoder.h"
-#include "platform/sdl/picture_headers.h"
+#include "platform/graphics/services.h"
 #include "ppm_file.h"
+#include "tools/picture_files/picture_files.h"
 
 namespace {
 

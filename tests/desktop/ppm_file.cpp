@@ -3,6 +3,7 @@
 #include <fstream>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 void WritePpm(const std::string& path, const TPixelBuffer& image) {
     std::ofstream out(path, std::ios::binary);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layers only point one way: app -> display -> platform, app -> game, display -> game.
-# SDL stays inside platform/sdl/, the framework's core sees the backends only through its
-# interfaces, and the rules in game/ use nothing but the standard library. Given the build
+# SDL stays inside platform/sdl/ and the tests' and tools' picture files, the framework's core
+# sees the backends only through its interfaces, and the rules in game/ use nothing but the
+# standard library. Given the build
 # folder, it also checks that the core is compiled without SDL's include path.
 set -u
 root=${1:?usage: check_layering.sh SOURCE_DIR [BUILD_DIR]}
@@ -26,13 +27,14 @@ core_sources() {
         sort
 }
 
-# A benchmark may compare the game against a bare SDL program; nothing else outside the border.
+# A benchmark may compare the game against a bare SDL program, and the tests and tools write
+# their PNG files through SDL_image; nothing else outside the border.
 while IFS= read -r file; do
     if grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' "$file" >/dev/null; then
-        complain "$file includes SDL, which only platform/sdl/ may do"
+        complain "$file includes SDL, which only platform/sdl/ and tools/picture_files/ may do"
     fi
 done < <(find app display game tests tools platform -type f \( -name '*.cpp' -o -name '*.h' \) \
-    -not -path 'platform/sdl/*' | sort)
+    -not -path 'platform/sdl/*' -not -path 'tools/picture_files/*' | sort)
 
 while IFS= read -r file; do
     if grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*/)?(sdl|wayland|headless|scale)/' \
@@ -81,9 +83,9 @@ if [ -n "$build" ]; then
                 complain "$file is compiled with SDL's include path; the core must not need SDL"
             fi
         done < <(core_sources)
-        line=$(grep -F -m 1 "$PWD/platform/sdl/sdl_text.cpp"$'\t' <<<"$compiled")
+        line=$(grep -F -m 1 "$PWD/platform/sdl/sdl_services.cpp"$'\t' <<<"$compiled")
         if [ -z "$line" ] || ! includes_sdl "${line#*$'\t'}"; then
-            complain "platform/sdl/sdl_text.cpp is not compiled with SDL's include path in $commands"
+            complain "platform/sdl/sdl_services.cpp is not compiled with SDL's include path in $commands"
         fi
     fi
 fi

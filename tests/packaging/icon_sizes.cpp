@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "icon_blocks.h"
-#include "platform/sdl/sdl_png.h"
+#include "tools/picture_files/picture_files.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

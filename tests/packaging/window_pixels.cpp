@@ -11,7 +11,7 @@
 #include <X11/Xutil.h>
 
 #include "platform/graphics/pixel_buffer.h"
-#include "platform/sdl/sdl_png.h"
+#include "tools/picture_files/picture_files.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "headless_fixture.h"
 #include "platform/controls.h"
 #include "platform/form_bindings.h"
+#include "tools/picture_files/picture_files.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(DecorationTest, ALabelPaintsTheFormColourBehindItsAlignedText) {
 TEST_F(DecorationTest, TheFramebufferCanBeSavedAsAPng) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                        ("crumlet-framebuffer-" + std::to_string(getpid()) + ".png");
-    Session.SavePng(file.string());
+    WritePng(Session.Framebuffer(), file.string());
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::filesystem::remove(file);
@@ -150,7 +151,7 @@ TEST_F(DecorationTest, TheFramebufferCanBeSavedAsAPng) {
     // The header chunk's width and height, big-endian.
     EXPECT_EQ(bytes.substr(16, 8), std::string("\0\0\0\x64\0\0\0\x3c", 8));
     const std::filesystem::path nowhere = file.parent_path() / "crumlet-no-such-folder" / "x.png";
-    EXPECT_THROW(Session.SavePng(nowhere.string()), std::runtime_error);
+    EXPECT_THROW(WritePng(Session.Framebuffer(), nowhere.string()), std::runtime_error);
 }
 
 } // namespace

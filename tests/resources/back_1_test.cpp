@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sdl/bitmap_decoder.h"
+#include "platform/graphics/services.h"
 #include "resource_path.h"
 
 namespace {

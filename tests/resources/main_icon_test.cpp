@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/sdl/bitmap_decoder.h"
-#include "platform/sdl/icon_decoder.h"
-#include "platform/sdl/picture_headers.h"
+#include "platform/formats/picture_headers.h"
+#include "platform/graphics/services.h"
 #include "resource_path.h"
 
 namespace {

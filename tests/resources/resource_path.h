@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sdl/picture_headers.h"
+#include "tools/picture_files/picture_files.h"
 
 // The committed file of that name in the source tree's resources folder.
 inline std::string ResourcePath(std::string_view file) {

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/application.h"
-#include "platform/graphics/text_wrap.h"
+#include "platform/graphics/canvas.h"
 #include "platform/headless/headless_session.h"
 #include "recording_windows.h"
 #include "window_dump.h"

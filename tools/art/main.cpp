@@ -12,9 +12,9 @@
 #include "ico_file.h"
 #include "main_icon.h"
 #include "pictures_overview.h"
-#include "platform/sdl/sdl_png.h"
 #include "scalable_icon.h"
 #include "title_picture.h"
+#include "tools/picture_files/picture_files.h"
 #include "wall_background.h"
 
 int main(int argc, char** argv) {

@@ -9,8 +9,7 @@
 #include <string_view>
 
 #include "platform/graphics/icon.h"
-#include "platform/sdl/sdl_png.h"
-#include "platform/sdl/sdl_services.h"
+#include "tools/picture_files/picture_files.h"
 
 namespace {
 
@@ -37,7 +36,6 @@ int main(int argc, char** argv) {
     }
     try {
         const int size = WholeNumber(argv[1], "the icon size");
-        InstallSdlServices();
         WritePng(LoadIconImage("MAINICON", size), argv[2]);
     } catch (const std::exception& error) {
         std::cerr << "crumlet_desktop_icons: " << error.what() << '\n';

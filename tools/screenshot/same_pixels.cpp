@@ -6,7 +6,7 @@
 #include <exception>
 #include <iostream>
 
-#include "platform/sdl/sdl_png.h"
+#include "tools/picture_files/picture_files.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -10,6 +10,7 @@
 #include "app/form_crumlet.h"
 #include "app/start_up.h"
 #include "platform/headless/headless_session.h"
+#include "tools/picture_files/picture_files.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
         }
         // Four ticks bring the capsule a few rows down the well.
         session.AdvanceTime(3300);
-        session.SavePng(argv[1]);
+        WritePng(session.Framebuffer(), argv[1]);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "crumlet_screenshot: " << error.what() << '\n';

@@ -52,9 +52,9 @@ TIdleForm* IdleForm = nullptr;
 
 int main() {
     try {
-        TSdlProgram sdl;
+        const std::unique_ptr<TBackend> sdl = MakeSdlBackend();
         TApplication application;
-        application.InstallBackend(sdl.Backend());
+        application.InstallBackend(*sdl);
         Application->Initialize();
         Application->SetTitle("Crumlet idle");
         Application->CreateForm(IdleForm, "TIDLEFORM", IdleDescription);

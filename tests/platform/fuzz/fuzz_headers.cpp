@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/formats/picture_headers.h"
+#include "platform/formats/xsettings.h"
 #include "platform/resources/resources.h"
-#include "platform/sdl/picture_headers.h"
-#include "platform/sdl/xsettings.h"
 
 namespace {
 

@@ -1,3 +1,6 @@
+#include <stdexcept>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "pattern.h"
@@ -92,4 +95,15 @@ TEST(BitBlt, RefusesANullHandle) {
     TCanvas canvas(pixels);
     EXPECT_FALSE(BitBlt(nullptr, 0, 0, 4, 4, canvas.Handle(), 0, 0, SRCCOPY));
     EXPECT_FALSE(BitBlt(canvas.Handle(), 0, 0, 4, 4, nullptr, 0, 0, SRCCOPY));
+}
+
+TEST(BitBlt, DrawsNothingButAnExactCopy) {
+    TPixelBuffer pixels = Pattern(4, 4);
+    const TPixelBuffer before = pixels;
+    TCanvas canvas(pixels);
+    constexpr TRasterOp SourceInvert = 0x00660046;
+    EXPECT_THAT([&] { BitBlt(canvas.Handle(), 1, 1, 2, 2, canvas.Handle(), 0, 0, SourceInvert); },
+                testing::ThrowsMessage<std::invalid_argument>(
+                    testing::HasSubstr("not raster operation 0x660046")));
+    EXPECT_TRUE(SamePixels(pixels, before));
 }

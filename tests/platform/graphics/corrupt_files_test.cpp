@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/windows_images.h"
+#include "platform/graphics/services.h"
 #include "platform/resources/resources.h"
-#include "platform/sdl/bitmap_decoder.h"
-#include "platform/sdl/icon_decoder.h"
 
 // Every damaged file gives an error that names the resource and what is wrong with it, never a
 // crash (the sanitizers watch) and never a picture made up of whatever the header claimed.

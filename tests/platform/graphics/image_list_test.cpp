@@ -35,19 +35,22 @@ const TPixels SomeMagenta{{3, 3}, {4, 3}, {15, 0}, {0, 15}, {8, 8}, {15, 15}};
 
 } // namespace
 
-TEST(TImageList, MasksExactlyTheMaskColourAndStoresItBlack) {
+TEST(TImageList, MasksExactlyTheMaskColour) {
     TBitmap tile;
     PaintTile(tile, SomeMagenta);
     const std::unique_ptr<TImageList> images = TImageList::CreateSize(16, 16);
     EXPECT_EQ(images->AddMasked(tile, clFuchsia), 0);
     EXPECT_EQ(images->AddMasked(tile, clFuchsia), 1);
     ASSERT_EQ(images->Count(), 2);
+    const TShownImage shown = ShowImage(*images, 1);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            const bool masked = SomeMagenta.contains({x, y});
-            EXPECT_EQ(images->IsTransparent(1, x, y), masked) << x << ", " << y;
-            EXPECT_EQ(images->ImagePixel(1, x, y), masked ? clBlack : tile.Pixels().Pixel(x, y))
-                << x << ", " << y;
+            if (SomeMagenta.contains({x, y})) {
+                EXPECT_TRUE(shown.Transparent(x, y)) << x << ", " << y;
+            } else {
+                EXPECT_TRUE(shown.Opaque(x, y)) << x << ", " << y;
+                EXPECT_EQ(shown.Colour(x, y), tile.Pixels().Pixel(x, y)) << x << ", " << y;
+            }
         }
     }
 }
@@ -97,5 +100,4 @@ TEST(TImageList, RefusesWhatItCannotHold) {
     TCanvas canvas(target);
     EXPECT_THROW(images->Draw(canvas, 0, 0, 1), std::out_of_range);
     EXPECT_THROW(images->Draw(canvas, 0, 0, -1), std::out_of_range);
-    EXPECT_THROW(images->ImagePixel(0, 16, 0), std::out_of_range);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/graphics/image_list.h"
 #include "platform/graphics/pixel_buffer.h"
 
 // A picture with a different colour at every pixel of up to 256 x 256, so that a pixel copied
@@ -33,4 +34,27 @@ inline bool SamePixels(const TPixelBuffer& a, const TPixelBuffer& b) {
         }
     }
     return true;
+}
+
+// An image of a list as drawing shows it: over black and over white, a pixel that comes out the
+// same is the image's own, and one that follows the background is transparent.
+struct TShownImage {
+    TPixelBuffer OverBlack;
+    TPixelBuffer OverWhite;
+
+    bool Transparent(int x, int y) const {
+        return OverBlack.Pixel(x, y) == clBlack && OverWhite.Pixel(x, y) == clWhite;
+    }
+    bool Opaque(int x, int y) const { return OverBlack.Pixel(x, y) == OverWhite.Pixel(x, y); }
+    TColor Colour(int x, int y) const { return OverBlack.Pixel(x, y); }
+};
+
+inline TShownImage ShowImage(const TImageList& images, int index) {
+    TShownImage shown{TPixelBuffer(images.Width(), images.Height(), clBlack),
+                      TPixelBuffer(images.Width(), images.Height(), clWhite)};
+    for (TPixelBuffer* background : {&shown.OverBlack, &shown.OverWhite}) {
+        TCanvas canvas(*background);
+        images.Draw(canvas, 0, 0, index);
+    }
+    return shown;
 }

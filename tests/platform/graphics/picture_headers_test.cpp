@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/windows_images.h"
-#include "platform/sdl/picture_headers.h"
+#include "platform/formats/picture_headers.h"
+#include "tools/picture_files/picture_files.h"
 
 // The header readers the decoders and the resource tests share report the fields as stored:
 // the colour table in red, green, blue order as the file's blue, green, red bytes, and each

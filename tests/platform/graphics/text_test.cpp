@@ -7,9 +7,7 @@
 #include "pattern.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font_choice.h"
-#include "platform/graphics/services.h"
 #include "platform/resources/resources.h"
-#include "platform/sdl/sdl_services.h"
 
 namespace {
 
@@ -32,36 +30,6 @@ TRect Inked(const TPixelBuffer& pixels, TColor colour) {
     }
     return ink;
 }
-
-// The real text service, counting what the canvas asks of it. Installed for one test, then the
-// SDL services again.
-class TCountingText : public TTextService, public TFontFace {
-public:
-    TCountingText() { InstallGraphicsServices(*this, PictureDecoder()); }
-    ~TCountingText() override { InstallSdlServices(); }
-
-    TFontFace& Face(const TFontChoice& choice) override {
-        ++Lookups;
-        face_ = &SdlText().Face(choice);
-        return *this;
-    }
-    int Height() override { return face_->Height(); }
-    int Width(std::string_view text) override {
-        ++Measured;
-        return face_->Width(text);
-    }
-    TTextLine Draw(std::string_view text) override {
-        ++Drawn;
-        return face_->Draw(text);
-    }
-
-    int Lookups = 0;
-    int Measured = 0;
-    int Drawn = 0;
-
-private:
-    TFontFace* face_ = nullptr;
-};
 
 } // namespace
 
@@ -168,22 +136,4 @@ TEST(TCanvasText, TextRectCentresEachLineAndWrapsOneLineHeightApart) {
     linesCanvas.TextOut(0, 0, "Down arrow");
     linesCanvas.TextOut(0, lineHeight, "drops.");
     EXPECT_TRUE(SamePixels(wrapped, lines));
-}
-
-TEST(TCanvasText, TextRectLooksItsFaceUpOnceAndPlacesALineByTheWidthItWasDrawnAt) {
-    TPixelBuffer target(60, 60, clWhite);
-    TCanvas canvas(target);
-    {
-        TCountingText text;
-        canvas.TextRect(TRect{0, 0, 60, 60}, "Down arrow drops the piece.", taCenter, true);
-        EXPECT_EQ(text.Lookups, 1) << "the face was looked up again for a line";
-        EXPECT_GE(text.Drawn, 3);
-        EXPECT_GT(text.Measured, 0) << "the wrapping measured nothing, so it could not fit the box";
-
-        text.Lookups = text.Measured = 0;
-        canvas.TextRect(TRect{0, 0, 60, 20}, "Score:", taRightJustify, false);
-        EXPECT_EQ(text.Lookups, 1);
-        EXPECT_EQ(text.Measured, 0) << "an aligned line was measured besides being drawn";
-    }
-    EXPECT_EQ(canvas.TextWidth("Score:"), SdlText().Face(ChooseFont(canvas.Font)).Width("Score:"));
 }

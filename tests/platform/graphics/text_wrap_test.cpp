@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/graphics/text_wrap.h"
+#include "platform/graphics/canvas.h"
 
 TEST(WrapText, BreaksAtSpacesToFitTheWidth) {
     struct Case {

@@ -38,9 +38,9 @@ TProbeForm* ProbeForm = nullptr;
 
 int main() {
     try {
-        TSdlProgram sdl;
+        const std::unique_ptr<TBackend> sdl = MakeSdlBackend();
         TApplication application;
-        application.InstallBackend(sdl.Backend());
+        application.InstallBackend(*sdl);
         Application->Initialize();
         Application->SetTitle("Crumlet Probe");
         Application->CreateForm(ProbeForm);

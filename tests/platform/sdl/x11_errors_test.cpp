@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sdl/x11_errors.h"
+#include "platform/sdl/x11.h"
 #include "x11_error_requests.h"
 
 // Errors about a vanished window pass quietly; any other error ends nothing and is told once

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/sdl/x11_wait.h"
+#include "platform/sdl/x11.h"
 #include "x11_wait_client.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sdl/xsettings.h"
+#include "platform/formats/xsettings.h"
 
 namespace {
 

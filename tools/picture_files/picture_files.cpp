@@ -1,13 +1,20 @@
-#include "sdl_png.h"
+#include "picture_files.h"
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <stdexcept>
 
+#include <SDL.h>
 #include <SDL_image.h>
 
-#include "sdl_surface.h"
-
 namespace {
+
+struct TSurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using TSurface = std::unique_ptr<SDL_Surface, TSurfaceDeleter>;
 
 // SDL only reads the pixels, whatever its signature says.
 void Write(const std::uint32_t* pixels, int width, int height, std::uint32_t format,
@@ -23,6 +30,17 @@ void Write(const std::uint32_t* pixels, int width, int height, std::uint32_t for
 }
 
 } // namespace
+
+std::vector<std::byte> ReadPictureFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw std::runtime_error(path + ": cannot be opened");
+    }
+    const std::vector<char> text{std::istreambuf_iterator<char>(file),
+                                 std::istreambuf_iterator<char>()};
+    const auto* first = reinterpret_cast<const std::byte*>(text.data());
+    return {first, first + text.size()};
+}
 
 void WritePng(const TPixelBuffer& pixels, const std::string& path) {
     if (pixels.Bounds().IsEmpty()) {

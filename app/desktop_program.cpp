@@ -8,10 +8,9 @@
 #include <sys/stat.h>
 #include <wayland-client.h>
 
-#include "../sdl/sdl_program.h"
-#include "../sdl/sdl_services.h"
-#include "wayland_backend.h"
-#include "wayland_socket.h"
+#include "platform/sdl/sdl_program.h"
+#include "platform/wayland/wayland_backend.h"
+#include "platform/wayland/wayland_socket.h"
 
 namespace {
 
@@ -42,6 +41,8 @@ std::string WaylandDisplayName() {
 TDesktopProgram::TDesktopProgram(std::string_view desktopId) {
     const std::string driver = Environment("SDL_VIDEODRIVER");
     const std::string name = WaylandDisplayName();
+    // Why the game's own Wayland backend was passed over, when it was tried.
+    std::string failure;
     if (driver == "wayland" || (driver.empty() && !name.empty())) {
         // Insisted on, Wayland is the only display tried; otherwise X11 may still serve.
         const bool insisted = driver == "wayland";
@@ -51,15 +52,13 @@ TDesktopProgram::TDesktopProgram(std::string_view desktopId) {
                     (name.empty() ? "" : ", WAYLAND_DISPLAY \"" + name + "\"");
         }
         const bool fallBack = !insisted && !Environment("DISPLAY").empty();
-        std::string failure;
         if (name.empty()) {
             failure = "no Wayland display is set (WAYLAND_DISPLAY)";
         } else if (const std::optional<std::string> unreachable = WaylandUnreachable()) {
             failure =
                 "cannot connect to the Wayland display \"" + name + "\" (" + *unreachable + ")";
         } else if (wl_display* display = wl_display_connect(name.c_str())) {
-            InstallSdlServices();
-            wayland_ = std::make_unique<TWaylandBackend>(display, name);
+            backend_ = std::make_unique<TWaylandBackend>(display, name);
             return;
         } else {
             failure = "cannot connect to the Wayland display \"" + name + "\"";
@@ -68,16 +67,16 @@ TDesktopProgram::TDesktopProgram(std::string_view desktopId) {
             throw std::runtime_error("cannot reach the window system" +
                                      (tried.empty() ? "" : " " + tried) + ": " + failure);
         }
+    } else if (driver.empty() && Environment("DISPLAY").empty()) {
+        throw std::runtime_error("cannot reach the window system: no display is set (DISPLAY for "
+                                 "X11, WAYLAND_DISPLAY for Wayland)");
     }
-    // SDL's own choice of driver then says which displays it tried, X11's among them.
-    sdl_ = std::make_unique<TSdlProgram>(desktopId);
+    // Should X11 fail too, SDL says so, and why Wayland was passed over.
+    backend_ = MakeSdlBackend(desktopId, failure);
 }
 
 TDesktopProgram::~TDesktopProgram() = default;
 
 TBackend& TDesktopProgram::Backend() {
-    if (wayland_) {
-        return *wayland_;
-    }
-    return sdl_->Backend();
+    return *backend_;
 }

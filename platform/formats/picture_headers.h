@@ -11,7 +11,7 @@
 // The headers of the Windows picture files the game reads. The decoders check a file's headers
 // against its data with these before SDL's loader reads a byte; the resource tests read the
 // committed pictures' formats with them. Each reader throws EResourceError naming `what` and
-// the fault.
+// the fault. They read bytes and nothing else, so they need no library and are fuzzed alone.
 
 // The information header that starts the pixels of a bitmap file and of every icon image.
 struct TDibHeader {
@@ -85,6 +85,15 @@ struct TIconDirectory {
 // inside the file.
 TIconDirectory ReadIconDirectory(std::span<const std::byte> bytes, const std::string& what);
 
-// The bytes of a picture file, for the tests and tools that read one from disk rather than from
-// the program's resources. Throws std::runtime_error naming the file when it cannot be read.
-std::vector<std::byte> ReadPictureFile(const std::string& path);
+// The size x size image of an icon file, cut out for a bitmap decoder. The directory is read
+// here rather than by SDL's loader, which would pick one image by a rule of its own; of several
+// images of that size, the one with the most colours is taken.
+struct TIconBitmap {
+    // The image's colour rows as a bitmap file of their own, its headers checked.
+    std::vector<std::byte> Colours;
+    // True where the icon is transparent, rows top to bottom.
+    std::vector<bool> Transparent;
+    // Names the image in errors: "icon resource 'MAINICON': the 16 x 16 image".
+    std::string Subject;
+};
+TIconBitmap CutOutIconImage(std::span<const std::byte> bytes, int size, const std::string& what);

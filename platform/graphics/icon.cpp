@@ -1,8 +1,0 @@
-#include "icon.h"
-
-#include "../resources/resources.h"
-#include "services.h"
-
-TIconImage LoadIconImage(std::string_view name, int size) {
-    return PictureDecoder().DecodeIcon(name, FindResource(name, TResourceKind::Icon), size);
-}
