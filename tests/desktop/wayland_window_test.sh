@@ -8,7 +8,7 @@
 # on standard error. At scale 1 a Left key and a click on the well must move the piece on
 # screen and the bar must then show the focus; at scale 2 a drag on the bar must move the window
 # and SIGTERM must end the game as the close box does. Run on an X server of its own
-# (tests/lib/with_xvfb.sh).
+# (tests/lib/with_xvfb.sh, a screen of 1280 x 1280).
 set -u
 usage="usage: wayland_window_test.sh GAME GRAB_WINDOW PIECE_SHIFT HEADLESS_MATCH TITLE_BAR \
 WELL_BACKGROUND.bmp"
@@ -71,6 +71,15 @@ check_click() {
 ${move:-nothing}"
 }
 
+# point_at X Y: the xdotool steps that put weston's pointer at (X, Y) of its X window. weston's
+# X11 input follows the X pointer by its moves from where it last entered the window, and at
+# scale 2 it can lose that place at its start; so the pointer leaves the window (beyond it on
+# the 1280 x 1280 screen), enters it afresh at its corner and moves from there.
+point_at() {
+    echo mousemove 1279 1279 sleep 0.1 mousemove --window "$compositor" 0 0 sleep 0.1 \
+        mousemove --window "$compositor" "$1" "$2"
+}
+
 # check_title_bar SCALE [LOOK]: weston must show the game's own title bar just above the window,
 # with its caption, as the window draws it at that scale, in either look or the one named.
 check_title_bar() {
@@ -89,8 +98,7 @@ at scale $scale, saw: $seen"
 # move the window, as a person's hand would wait for the window to follow.
 check_move() {
     local scale=$1 was_left=$left was_top=$top _ match=
-    xdotool mousemove --window "$compositor" $((left + 100 * scale)) $((top - 10 * scale)) \
-        mousedown 1
+    xdotool $(point_at $((left + 100 * scale)) $((top - 10 * scale))) mousedown 1
     for _ in $(seq 100); do
         grep -Eq -- '-> xdg_toplevel[@#][0-9]+\.move\(' "$work/err" && break
         sleep 0.05
@@ -116,8 +124,8 @@ check_move() {
 # and 12 above its surface. The pointer then goes back to the panel, off the next window.
 close_by_close_box() {
     local scale=$1
-    xdotool mousemove --window "$compositor" $((left + (353 - 12) * scale)) \
-        $((top - 12 * scale)) click 1 mousemove --window "$compositor" $((output_width * scale / 2)) 4
+    xdotool $(point_at $((left + (353 - 12) * scale)) $((top - 12 * scale))) click 1 \
+        mousemove --window "$compositor" $((output_width * scale / 2)) 4
     expect_clean_end 10 "a click on its close box at scale $scale"
 }
 
@@ -136,7 +144,10 @@ $(cat "$work/err")"
         [ -s "$work/out" ] && fail "expected nothing on standard output at scale $scale, saw: \
 $(cat "$work/out")"
     fi
-    if [ "$scale" -eq 2 ] && game_start 2 WAYLAND_DEBUG=client; then
+    # A weston of its own for the next game: the grab could still show the last picture of the
+    # game that just closed, at another place.
+    weston_stop
+    if [ "$scale" -eq 2 ] && weston_start 2 && game_start 2 WAYLAND_DEBUG=client; then
         check_move 2
         kill -TERM "$pid"
         expect_clean_end 10 "SIGTERM"
