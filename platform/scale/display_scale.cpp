@@ -74,6 +74,14 @@ void ScalePixels(const TPixelBuffer& framebuffer, const TRect& area, int scale,
     if (part.IsEmpty()) {
         return;
     }
+    // At scale 1 the rows are copied whole: a pixel at a time, the copy was most of a Wayland
+    // window's work for a drop tick.
+    if (scale == 1) {
+        for (int y = part.Top; y < part.Bottom; ++y) {
+            std::copy_n(framebuffer.Row(y) + part.Left, part.Width(), image.Row(y) + part.Left);
+        }
+        return;
+    }
     for (int y = part.Top; y < part.Bottom; ++y) {
         const std::uint32_t* source = framebuffer.Row(y);
         std::uint32_t* first = image.Row(y * scale);

@@ -13,9 +13,7 @@
 #include <variant>
 
 #include <fractional-scale-v1.h>
-#include <libdecor.h>
 #include <poll.h>
-#include <sys/mman.h>
 #include <unistd.h>
 #include <viewporter.h>
 #include <wayland-client.h>
@@ -45,62 +43,6 @@ void KeepLibraryMessage(const char* format, va_list arguments) {
         lastLibraryMessage.pop_back();
     }
 }
-
-// What is written to standard error while it lives goes to a file of its own, and is passed on
-// at its end unless it is dropped: the decorations library and its plugin write their own
-// complaints there, which say nothing more than the game's one line when the connection failed.
-class TErrorCapture {
-public:
-    TErrorCapture()
-        : file_(memfd_create("crumlet-32-errors", MFD_CLOEXEC)), saved_(dup(STDERR_FILENO)) {
-        if (file_ >= 0 && saved_ >= 0) {
-            std::fflush(stderr);
-            dup2(file_, STDERR_FILENO);
-        }
-    }
-    ~TErrorCapture() { End(true); }
-    TErrorCapture(const TErrorCapture&) = delete;
-    TErrorCapture& operator=(const TErrorCapture&) = delete;
-
-    void End(bool passOn) {
-        if (file_ >= 0 && saved_ >= 0) {
-            std::fflush(stderr);
-            dup2(saved_, STDERR_FILENO);
-            char text[4096];
-            ssize_t got = 0;
-            lseek(file_, 0, SEEK_SET);
-            while (passOn && (got = read(file_, text, sizeof text)) > 0) {
-                [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text, got);
-            }
-        }
-        if (file_ >= 0) {
-            close(file_);
-        }
-        if (saved_ >= 0) {
-            close(saved_);
-        }
-        file_ = -1;
-        saved_ = -1;
-    }
-
-private:
-    int file_;
-    int saved_;
-};
-
-// The decorations library reports its faults without saying for whom; there is one backend.
-TWaylandBackend* decorationsUser = nullptr;
-libdecor* abandonedDecorations = nullptr;
-// Its listeners carry fields reserved for later, left empty.
-libdecor_interface DecorationsListener = [] {
-    libdecor_interface listener{};
-    listener.error = [](libdecor*, libdecor_error, const char* message) {
-        if (decorationsUser != nullptr) {
-            decorationsUser->Fail(std::string("the window decorations failed: ") + message);
-        }
-    };
-    return listener;
-}();
 
 // Listeners are filled field by field, here and beside: newer Wayland libraries add events at
 // their end, which stay empty, as the versions bound here never send them.
@@ -158,10 +100,6 @@ TWaylandBackend::~TWaylandBackend() {
 
 void TWaylandBackend::Release() {
     input_.reset();
-    if (clientDecorations_ != nullptr) {
-        libdecor_unref(clientDecorations_);
-        decorationsUser = nullptr;
-    }
     for (const auto& [output, _] : outputs_) {
         wl_output_destroy(output);
     }
@@ -173,6 +111,9 @@ void TWaylandBackend::Release() {
     }
     if (globals_.ServerDecorations != nullptr) {
         zxdg_decoration_manager_v1_destroy(globals_.ServerDecorations);
+    }
+    if (globals_.Subcompositor != nullptr) {
+        wl_subcompositor_destroy(globals_.Subcompositor);
     }
     if (globals_.WindowManager != nullptr) {
         xdg_wm_base_destroy(globals_.WindowManager);
@@ -206,6 +147,9 @@ void TWaylandBackend::Global(void* data, wl_registry* registry, std::uint32_t na
             globals.WindowManager =
                 static_cast<xdg_wm_base*>(bind(&xdg_wm_base_interface, WindowManagerVersion));
             xdg_wm_base_add_listener(globals.WindowManager, &WindowManagerListener, nullptr);
+        } else if (offered == wl_subcompositor_interface.name && globals.Subcompositor == nullptr) {
+            globals.Subcompositor =
+                static_cast<wl_subcompositor*>(bind(&wl_subcompositor_interface, 1));
         } else if (offered == zxdg_decoration_manager_v1_interface.name &&
                    globals.ServerDecorations == nullptr) {
             globals.ServerDecorations = static_cast<zxdg_decoration_manager_v1*>(
@@ -282,31 +226,6 @@ void TWaylandBackend::OutputsChanged() {
     }
 }
 
-libdecor* TWaylandBackend::ClientDecorations() {
-    if (clientDecorations_ == nullptr) {
-        decorationsUser = this;
-        // The plugin binds the compositor's globals as their announcements are handled, which
-        // the round trip makes sure of. A plugin whose start a lost connection cut short
-        // destroys objects it never made when it is let go: it is kept to the process's end.
-        TErrorCapture complaints;
-        libdecor* decorations = libdecor_new(display_, &DecorationsListener);
-        if (wl_display_roundtrip(display_) < 0 || wl_display_get_error(display_) != 0) {
-            abandonedDecorations = decorations;
-            complaints.End(false);
-            ThrowConnectionFault();
-        }
-        complaints.End(true);
-        clientDecorations_ = decorations;
-        RethrowFault();
-        if (clientDecorations_ == nullptr) {
-            throw std::runtime_error("cannot start the window decorations on the Wayland "
-                                     "compositor \"" +
-                                     displayName_ + "\"");
-        }
-    }
-    return clientDecorations_;
-}
-
 void TWaylandBackend::Fail(std::exception_ptr fault) {
     if (!fault_) {
         fault_ = fault;
@@ -328,13 +247,8 @@ TWaylandWindow* TWaylandBackend::WindowOf(wl_surface* surface) const {
     return it == windows_.end() ? nullptr : it->second;
 }
 
-void TWaylandBackend::ForgetWindow(wl_surface* surface) {
-    const auto it = windows_.find(surface);
-    if (it == windows_.end()) {
-        return;
-    }
-    TWaylandWindow* window = it->second;
-    windows_.erase(it);
+void TWaylandBackend::ForgetWindow(const TWaylandWindow* window) {
+    std::erase_if(windows_, [window](const auto& entry) { return entry.second == window; });
     if (input_) {
         input_->ForgetWindow(window);
     }

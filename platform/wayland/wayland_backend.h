@@ -11,12 +11,12 @@
 #include "../backend.h"
 #include "../ending_signals.h"
 
-struct libdecor;
 struct wl_compositor;
 struct wl_display;
 struct wl_output;
 struct wl_registry;
 struct wl_shm;
+struct wl_subcompositor;
 struct wl_surface;
 struct wp_fractional_scale_manager_v1;
 struct wp_viewporter;
@@ -32,6 +32,7 @@ struct TWaylandGlobals {
     wl_compositor* Compositor = nullptr;
     wl_shm* Shm = nullptr;
     xdg_wm_base* WindowManager = nullptr;
+    wl_subcompositor* Subcompositor = nullptr;
     zxdg_decoration_manager_v1* ServerDecorations = nullptr;
     wp_viewporter* Viewporter = nullptr;
     wp_fractional_scale_manager_v1* FractionalScale = nullptr;
@@ -61,8 +62,6 @@ public:
 
     // For the windows and the input, from inside the connection's event handlers.
     const TWaylandGlobals& Globals() const { return globals_; }
-    // The decorations library, started on first use; for compositors that draw no title bars.
-    libdecor* ClientDecorations();
     // The scale of an output, 1 for one the compositor has not described.
     int OutputScale(wl_output* output) const;
     void Post(const TBackendEvent& event) { queue_.push_back(event); }
@@ -70,10 +69,13 @@ public:
     // loop throws it once the handlers have returned.
     void Fail(std::exception_ptr fault);
     void Fail(const std::string& what);
+    // The window that a surface belongs to: its own or its title bar's.
     TWaylandWindow* WindowOf(wl_surface* surface) const;
     void AddWindow(wl_surface* surface, TWaylandWindow* window) { windows_[surface] = window; }
-    // Forgets a window that closes, and every event still queued for it.
-    void ForgetWindow(wl_surface* surface);
+    // Forgets a surface that goes while its window stays.
+    void ForgetSurface(wl_surface* surface) { windows_.erase(surface); }
+    // Forgets a window that closes, its surfaces and every event still queued for it.
+    void ForgetWindow(const TWaylandWindow* window);
 
 private:
     struct TOutput {
@@ -103,7 +105,6 @@ private:
     TWaylandGlobals globals_;
     std::map<wl_output*, TOutput> outputs_;
     std::unique_ptr<TWaylandInput> input_;
-    libdecor* clientDecorations_ = nullptr;
     std::map<wl_surface*, TWaylandWindow*> windows_;
     std::deque<TBackendEvent> queue_;
     std::exception_ptr fault_;

@@ -107,23 +107,34 @@ void TWaylandInput::Capabilities(void* data, wl_seat* seat, std::uint32_t capabi
         listener.enter = [](void* data, wl_pointer*, std::uint32_t serial, wl_surface* surface,
                             wl_fixed_t x, wl_fixed_t y) {
             auto& self = *static_cast<TWaylandInput*>(data);
-            self.pointerFocus_ = self.backend_.WindowOf(surface);
+            TWaylandWindow* window = self.backend_.WindowOf(surface);
+            const bool onTitleBar = window != nullptr && window->IsTitleBar(surface);
+            self.pointerFocus_ = onTitleBar ? nullptr : window;
+            self.titleBarFocus_ = onTitleBar ? window : nullptr;
             self.pointerAt_ = TPoint{wl_fixed_to_int(x), wl_fixed_to_int(y)};
-            if (self.pointerFocus_ != nullptr) {
-                self.SetCursor(serial);
+            if (window != nullptr) {
+                self.SetCursor(serial, window->Scale());
             }
         };
         listener.leave = [](void* data, wl_pointer*, std::uint32_t, wl_surface*) {
-            static_cast<TWaylandInput*>(data)->pointerFocus_ = nullptr;
+            auto& self = *static_cast<TWaylandInput*>(data);
+            self.pointerFocus_ = nullptr;
+            self.titleBarFocus_ = nullptr;
         };
         listener.motion = [](void* data, wl_pointer*, std::uint32_t, wl_fixed_t x, wl_fixed_t y) {
             static_cast<TWaylandInput*>(data)->pointerAt_ =
                 TPoint{wl_fixed_to_int(x), wl_fixed_to_int(y)};
         };
-        listener.button = [](void* data, wl_pointer*, std::uint32_t, std::uint32_t time,
+        listener.button = [](void* data, wl_pointer*, std::uint32_t serial, std::uint32_t time,
                              std::uint32_t button, std::uint32_t state) {
-            static_cast<TWaylandInput*>(data)->Button(time, button,
-                                                      state == WL_POINTER_BUTTON_STATE_PRESSED);
+            auto& self = *static_cast<TWaylandInput*>(data);
+            const bool pressed = state == WL_POINTER_BUTTON_STATE_PRESSED;
+            if (self.titleBarFocus_ != nullptr) {
+                self.titleBarFocus_->TitleBarButton(self.seat_, serial, button, pressed,
+                                                    self.pointerAt_);
+            } else {
+                self.Button(time, button, pressed);
+            }
         };
         listener.axis = [](void*, wl_pointer*, std::uint32_t, std::uint32_t, wl_fixed_t) {
         };
@@ -157,6 +168,7 @@ void TWaylandInput::Capabilities(void* data, wl_seat* seat, std::uint32_t capabi
         wl_pointer_release(self.pointer_);
         self.pointer_ = nullptr;
         self.pointerFocus_ = nullptr;
+        self.titleBarFocus_ = nullptr;
     }
 }
 
@@ -267,9 +279,9 @@ void TWaylandInput::Button(std::uint32_t time, std::uint32_t button, bool presse
     }
 }
 
-// The theme's pointer at the window's scale, so that it is as large as over other windows.
-void TWaylandInput::SetCursor(std::uint32_t serial) {
-    const int scale = pointerFocus_->Scale();
+// The theme's pointer at the window's scale, so that it is as large as over other windows; the
+// same over the title bar as over the game.
+void TWaylandInput::SetCursor(std::uint32_t serial, int scale) {
     if (cursorTheme_ == nullptr || cursorScale_ != scale) {
         if (cursorTheme_ != nullptr) {
             wl_cursor_theme_destroy(cursorTheme_);
@@ -309,5 +321,8 @@ void TWaylandInput::ForgetWindow(const TWaylandWindow* window) {
     }
     if (pointerFocus_ == window) {
         pointerFocus_ = nullptr;
+    }
+    if (titleBarFocus_ == window) {
+        titleBarFocus_ = nullptr;
     }
 }

@@ -48,7 +48,7 @@ private:
     bool KeymapReady();
     void Key(std::uint32_t key, bool pressed);
     void Button(std::uint32_t time, std::uint32_t button, bool pressed);
-    void SetCursor(std::uint32_t serial);
+    void SetCursor(std::uint32_t serial, int scale);
     TKeyDownEvent KeyDownOf(std::uint32_t key) const;
 
     TWaylandBackend& backend_;
@@ -60,10 +60,11 @@ private:
     std::string keymapText_;
     xkb_keymap* keymap_ = nullptr;
     xkb_state* keyboardState_ = nullptr;
-    // Where the keyboard and the pointer are; null while outside the game's windows (the
-    // title bar's own surfaces included).
+    // Where the keyboard and the pointer are; null while outside the game's windows. A pointer
+    // over a window's own title bar is the bar's, not the game's.
     TWaylandWindow* keyboardFocus_ = nullptr;
     TWaylandWindow* pointerFocus_ = nullptr;
+    TWaylandWindow* titleBarFocus_ = nullptr;
     TPoint pointerAt_;
     // A held key repeats after 600 ms, 25 times a second, until the compositor says otherwise.
     int repeatRate_ = 25;

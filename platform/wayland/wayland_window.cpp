@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <fractional-scale-v1.h>
-#include <libdecor.h>
+#include <linux/input-event-codes.h>
 #include <viewporter.h>
 #include <wayland-client.h>
 #include <xdg-decoration-unstable-v1.h>
 #include <xdg-shell.h>
 
 #include "../scale/display_scale.h"
+#include "title_bar.h"
+#include "title_bar_picture.h"
 #include "wayland_backend.h"
 
 template <class TAction>
@@ -23,7 +26,8 @@ void TWaylandWindow::Guarded(TAction action) {
 }
 
 TWaylandWindow::TWaylandWindow(TWaylandBackend& backend, const TWindowRequest& request)
-    : backend_(backend), width_(request.ClientWidth), height_(request.ClientHeight) {
+    : backend_(backend), width_(request.ClientWidth), height_(request.ClientHeight),
+      caption_(request.Caption) {
     const TWaylandGlobals& globals = backend_.Globals();
     surface_ = wl_compositor_create_surface(globals.Compositor);
     backend_.AddWindow(surface_, this);
@@ -57,11 +61,7 @@ TWaylandWindow::TWaylandWindow(TWaylandBackend& backend, const TWindowRequest& r
         viewport_ = wp_viewporter_get_viewport(globals.Viewporter, surface_);
     }
     try {
-        if (globals.ServerDecorations != nullptr) {
-            MakeServerDecoratedWindow(request);
-        } else {
-            MakeClientDecoratedWindow(request);
-        }
+        MakeToplevel(request);
     } catch (...) {
         Release();
         throw;
@@ -73,13 +73,11 @@ TWaylandWindow::~TWaylandWindow() {
 }
 
 void TWaylandWindow::Release() {
-    backend_.ForgetWindow(surface_);
+    backend_.ForgetWindow(this);
     if (frameCallback_ != nullptr) {
         wl_callback_destroy(frameCallback_);
     }
-    if (frame_ != nullptr) {
-        libdecor_frame_unref(frame_);
-    }
+    titleBar_.reset();
     if (decoration_ != nullptr) {
         zxdg_toplevel_decoration_v1_destroy(decoration_);
     }
@@ -101,9 +99,9 @@ void TWaylandWindow::Release() {
     wl_surface_destroy(surface_);
 }
 
-// The compositor draws the title bar: an xdg toplevel of our own, asked for server-side
-// decorations, pinned to the form's size.
-void TWaylandWindow::MakeServerDecoratedWindow(const TWindowRequest& request) {
+// An xdg toplevel pinned to the form's size, asked for the compositor's title bar where it
+// can draw one; where it cannot, or will not, the window draws its own.
+void TWaylandWindow::MakeToplevel(const TWindowRequest& request) {
     const TWaylandGlobals& globals = backend_.Globals();
     static const xdg_surface_listener xdgSurfaceListener = [] {
         xdg_surface_listener listener{};
@@ -116,7 +114,9 @@ void TWaylandWindow::MakeServerDecoratedWindow(const TWindowRequest& request) {
     static const xdg_toplevel_listener toplevelListener = [] {
         xdg_toplevel_listener listener{};
         // Whatever size the compositor proposes, the window stays the form's.
-        listener.configure = [](void*, xdg_toplevel*, std::int32_t, std::int32_t, wl_array*) {
+        listener.configure = [](void* data, xdg_toplevel*, std::int32_t, std::int32_t,
+                                wl_array* states) {
+            static_cast<TWaylandWindow*>(data)->ToplevelConfigure(states);
         };
         listener.close = [](void* data, xdg_toplevel*) {
             auto& self = *static_cast<TWaylandWindow*>(data);
@@ -134,74 +134,98 @@ void TWaylandWindow::MakeServerDecoratedWindow(const TWindowRequest& request) {
     xdg_toplevel_add_listener(toplevel_, &toplevelListener, this);
     xdg_toplevel_set_title(toplevel_, request.Caption.c_str());
     xdg_toplevel_set_app_id(toplevel_, CRUMLET_APP_ID);
-    xdg_toplevel_set_min_size(toplevel_, width_, height_);
-    xdg_toplevel_set_max_size(toplevel_, width_, height_);
-    static const zxdg_toplevel_decoration_v1_listener decorationListener = [] {
-        zxdg_toplevel_decoration_v1_listener listener{};
-        listener.configure = [](void*, zxdg_toplevel_decoration_v1*, std::uint32_t) {
-        };
-        return listener;
-    }();
-    decoration_ =
-        zxdg_decoration_manager_v1_get_toplevel_decoration(globals.ServerDecorations, toplevel_);
-    zxdg_toplevel_decoration_v1_add_listener(decoration_, &decorationListener, this);
-    zxdg_toplevel_decoration_v1_set_mode(decoration_, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+    if (globals.ServerDecorations != nullptr) {
+        static const zxdg_toplevel_decoration_v1_listener decorationListener = [] {
+            zxdg_toplevel_decoration_v1_listener listener{};
+            listener.configure = [](void* data, zxdg_toplevel_decoration_v1*, std::uint32_t mode) {
+                auto& self = *static_cast<TWaylandWindow*>(data);
+                self.Guarded([&self, mode] {
+                    self.UseTitleBar(mode != ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+                });
+            };
+            return listener;
+        }();
+        decoration_ = zxdg_decoration_manager_v1_get_toplevel_decoration(globals.ServerDecorations,
+                                                                         toplevel_);
+        zxdg_toplevel_decoration_v1_add_listener(decoration_, &decorationListener, this);
+        zxdg_toplevel_decoration_v1_set_mode(decoration_,
+                                             ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+        UseTitleBar(false);
+    } else {
+        UseTitleBar(true);
+    }
     wl_surface_commit(surface_);
 }
 
-void TWaylandWindow::DecoratedConfigure(libdecor_frame* frame,
-                                        libdecor_configuration* configuration, void* data) {
-    auto& self = *static_cast<TWaylandWindow*>(data);
-    libdecor_state* state = libdecor_state_new(self.width_, self.height_);
-    libdecor_frame_commit(frame, state, configuration);
-    libdecor_state_free(state);
-    self.Configured();
+// The window's geometry and its one size count the title bar in, so that the compositor
+// places, moves and frames the two as one window; the surface below keeps the form's size.
+void TWaylandWindow::UseTitleBar(bool own) {
+    if (own && !titleBar_) {
+        titleBar_ = std::make_unique<TTitleBar>(backend_.Globals(), surface_, width_, caption_);
+        backend_.AddWindow(titleBar_->Surface(), this);
+    } else if (!own && titleBar_) {
+        backend_.ForgetSurface(titleBar_->Surface());
+        titleBar_.reset();
+        closeBoxPressed_ = false;
+    }
+    const int top = own ? TitleBarHeight : 0;
+    xdg_surface_set_window_geometry(xdgSurface_, 0, -top, width_, height_ + top);
+    xdg_toplevel_set_min_size(toplevel_, width_, height_ + top);
+    xdg_toplevel_set_max_size(toplevel_, width_, height_ + top);
 }
 
-// The compositor draws no title bar: libdecor draws one with the system's plugin, around an
-// xdg toplevel that it makes itself.
-void TWaylandWindow::MakeClientDecoratedWindow(const TWindowRequest& request) {
-    static libdecor_frame_interface frameListener = [] {
-        libdecor_frame_interface listener{};
-        listener.configure = DecoratedConfigure;
-        listener.close = [](libdecor_frame*, void* data) {
-            auto& self = *static_cast<TWaylandWindow*>(data);
-            self.backend_.Post(TCloseEvent{&self});
-        };
-        listener.commit = [](libdecor_frame*, void* data) {
-            wl_surface_commit(static_cast<TWaylandWindow*>(data)->surface_);
-        };
-        listener.dismiss_popup = [](libdecor_frame*, const char*, void*) {
-        };
-        return listener;
-    }();
-    frame_ = libdecor_decorate(backend_.ClientDecorations(), surface_, &frameListener, this);
-    if (frame_ == nullptr) {
-        throw std::runtime_error("cannot decorate the window '" + request.Caption + "'");
+void TWaylandWindow::ToplevelConfigure(wl_array* states) {
+    active_ = false;
+    const auto* state = static_cast<const std::uint32_t*>(states->data);
+    for (std::size_t i = 0; i < states->size / sizeof *state; ++i) {
+        if (state[i] == XDG_TOPLEVEL_STATE_ACTIVATED) {
+            active_ = true;
+        }
     }
-    libdecor_frame_set_title(frame_, request.Caption.c_str());
-    libdecor_frame_set_app_id(frame_, CRUMLET_APP_ID);
-    libdecor_frame_set_min_content_size(frame_, width_, height_);
-    libdecor_frame_set_max_content_size(frame_, width_, height_);
-    // A close box, and neither a maximise button nor a full screen: the window has one size.
-    libdecor_frame_unset_capabilities(
-        frame_,
-        static_cast<libdecor_capabilities>(LIBDECOR_ACTION_RESIZE | LIBDECOR_ACTION_FULLSCREEN));
-    libdecor_frame_map(frame_);
+}
+
+// The bar comes with the window's first frame, at the scale the window is drawn at.
+void TWaylandWindow::ShowTitleBar() {
+    if (titleBar_ && buffers_[0]) {
+        titleBar_->Show(scale_, throughViewport_, active_);
+    }
+}
+
+bool TWaylandWindow::IsTitleBar(const wl_surface* surface) const {
+    return titleBar_ && titleBar_->Surface() == surface;
+}
+
+void TWaylandWindow::TitleBarButton(wl_seat* seat, std::uint32_t serial, std::uint32_t button,
+                                    bool pressed, TPoint at) {
+    if (!titleBar_ || button != BTN_LEFT) {
+        return;
+    }
+    const bool onCloseBox = CloseBoxOf(width_).Contains(at);
+    if (pressed && onCloseBox) {
+        closeBoxPressed_ = true;
+    } else if (pressed) {
+        xdg_toplevel_move(toplevel_, seat, serial);
+    } else if (std::exchange(closeBoxPressed_, false) && onCloseBox) {
+        backend_.Post(TCloseEvent{this});
+    }
 }
 
 void TWaylandWindow::SetCaption(std::string_view caption) {
-    const std::string title(caption);
-    if (frame_ != nullptr) {
-        libdecor_frame_set_title(frame_, title.c_str());
-    } else {
-        xdg_toplevel_set_title(toplevel_, title.c_str());
+    caption_ = caption;
+    xdg_toplevel_set_title(toplevel_, caption_.c_str());
+    if (titleBar_) {
+        titleBar_->SetCaption(caption_);
+        if (configured_) {
+            ShowTitleBar();
+            wl_surface_commit(surface_);
+        }
     }
 }
 
 void TWaylandWindow::Configured() {
     Guarded([this] {
         configured_ = true;
+        ShowTitleBar();
         if (!SendFrame()) {
             wl_surface_commit(surface_);
         }
@@ -243,7 +267,8 @@ void TWaylandWindow::UseScale(int scale) {
         buffer->Stale.Add(TRect{0, 0, width_, height_});
     }
     damage_.Add(TRect{0, 0, width_, height_});
-    if (preferredScale120_ > 0) {
+    throughViewport_ = preferredScale120_ > 0;
+    if (throughViewport_) {
         // Drawn at the next whole scale, shown at the surface's size through the viewport.
         wl_surface_set_buffer_scale(surface_, 1);
         wp_viewport_set_destination(viewport_, width_, height_);
@@ -253,6 +278,7 @@ void TWaylandWindow::UseScale(int scale) {
         }
         wl_surface_set_buffer_scale(surface_, scale);
     }
+    ShowTitleBar();
 }
 
 bool TWaylandWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) {

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "../backend.h"
 #include "../form.h"
 #include "shm_buffer.h"
 
-struct libdecor_configuration;
-struct libdecor_frame;
+struct wl_array;
 struct wl_callback;
 struct wl_output;
+struct wl_seat;
 struct wl_surface;
 struct wp_fractional_scale_v1;
 struct wp_viewport;
@@ -19,10 +21,12 @@ struct xdg_surface;
 struct xdg_toplevel;
 struct zxdg_toplevel_decoration_v1;
 
+class TTitleBar;
 class TWaylandBackend;
 
 // A window of the form's fixed size on a Wayland compositor: an xdg toplevel with the
-// compositor's own title bar where it offers one, else libdecor's.
+// compositor's own title bar where it offers one (xdg-decoration), else one of the game's own
+// above the window's surface, which the window's geometry counts in.
 //
 // How pixels reach the compositor: the form draws into pixels of its own, and the window keeps
 // two shared-memory buffers of the window's size (the form's, times the scale). A buffer the
@@ -48,17 +52,24 @@ public:
     void LeaveOutput(wl_output* output);
     // The outputs under the window or their scales changed.
     void ScaleMayHaveChanged();
+    // Whether the surface is the window's own title bar.
+    bool IsTitleBar(const wl_surface* surface) const;
+    // A button of the seat's pointer at a point of the title bar: a click on the close box asks
+    // the window to close, a left press elsewhere lets the person move the window.
+    void TitleBarButton(wl_seat* seat, std::uint32_t serial, std::uint32_t button, bool pressed,
+                        TPoint at);
 
 private:
     // Lets go of the window's objects, the surface last.
     void Release();
-    void MakeServerDecoratedWindow(const TWindowRequest& request);
-    void MakeClientDecoratedWindow(const TWindowRequest& request);
-    static void DecoratedConfigure(libdecor_frame* frame, libdecor_configuration* configuration,
-                                   void* data);
+    void MakeToplevel(const TWindowRequest& request);
+    // Shows the game's own title bar, or lets it go where the compositor draws one.
+    void UseTitleBar(bool own);
+    void ToplevelConfigure(wl_array* states);
     // The compositor's configure was answered: the window shows at its own size, whatever the
     // compositor proposed, and may now be given pixels.
     void Configured();
+    void ShowTitleBar();
     // Sends the changes since the last frame, when a frame may go; false when it may not yet.
     bool SendFrame();
     int WantedScale() const;
@@ -75,7 +86,12 @@ private:
     xdg_surface* xdgSurface_ = nullptr;
     xdg_toplevel* toplevel_ = nullptr;
     zxdg_toplevel_decoration_v1* decoration_ = nullptr;
-    libdecor_frame* frame_ = nullptr;
+    std::string caption_;
+    std::unique_ptr<TTitleBar> titleBar_;
+    // Whether the window has the focus, as the last configure said; whether the left button
+    // went down on the close box and has not come up yet.
+    bool active_ = false;
+    bool closeBoxPressed_ = false;
     wp_fractional_scale_v1* fractionalScale_ = nullptr;
     wp_viewport* viewport_ = nullptr;
     // The outputs the window stands on, and the scale the compositor prefers for it in 120ths,
@@ -83,6 +99,9 @@ private:
     std::vector<wl_output*> outputs_;
     int preferredScale120_ = 0;
     int scale_ = 1;
+    // Drawn at the whole scale above a fractional one, shown at the window's size through the
+    // viewport.
+    bool throughViewport_ = false;
     bool configured_ = false;
     wl_callback* frameCallback_ = nullptr;
     // The form's pixels, from its first Present on; the form outlives its window.

@@ -30,7 +30,7 @@ crumlet_font_package() {
 CRUMLET_BUILD_PACKAGES=(
     cmake g++ make pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev
-    libwayland-dev wayland-protocols libxkbcommon-dev libdecor-0-dev
+    libwayland-dev wayland-protocols libxkbcommon-dev
     "$(crumlet_font_package)" librsvg2-bin fonttools
 )
 
@@ -44,9 +44,8 @@ CRUMLET_TEST_PACKAGES=(
     # What SDL's D-Bus library would start when there is no session bus, so that a test can see
     # that the game starts none.
     dbus-x11
-    # A Wayland compositor for the game to meet, and the title bar that desktops give SDL's
-    # windows there: without a decorations plugin libdecor draws none and complains on stderr.
-    weston libdecor-0-plugin-1-cairo
+    # A Wayland compositor for the game to meet; it draws no title bars, so the game shows its own.
+    weston
     # Window managers that maximise the game's window and show it full screen; xfwm4 reads its
     # settings over a session bus of its own.
     openbox xfwm4 dbus-daemon

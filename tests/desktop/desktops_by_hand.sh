@@ -62,10 +62,8 @@ wayland_round() {
         kill "$compositor" 2>/dev/null
         return 1
     fi
-    # As in the Wayland test: what the decorations plugin and the OpenGL driver keep cannot be
-    # told from the game's own leaks there; the X11 rounds check those.
-    WAYLAND_DISPLAY=$(basename "$socket") WAYLAND_DEBUG=client ASAN_OPTIONS=detect_leaks=0 \
-        "$game" >"$work/out" 2>"$work/trace" &
+    WAYLAND_DISPLAY=$(basename "$socket") WAYLAND_DEBUG=client "$game" >"$work/out" \
+        2>"$work/trace" &
     local game_pid=$!
     sleep 3
     if ! kill -0 "$game_pid" 2>/dev/null; then
@@ -106,6 +104,8 @@ wayland_round() {
         fail "$name: closed by $closed_by with status $status"
     echo "$name: the compositor asked for (xdg_toplevel.configure): $(configures "$work/trace")"
     echo "$name: the game's frames (wl_buffer sizes, in order): $(buffer_sizes "$work/trace")"
+    echo "$name: the game's own title bars (wl_buffer sizes, in order): \
+$(title_bars "$work/trace")"
     local errors
     errors=$(grep -v -e '^\[' -e '^ *$' "$work/trace")
     [ -z "$errors" ] || echo "$name: the game's standard error, besides the trace:"$'\n'"$errors"
@@ -120,10 +120,17 @@ configures() {
         uniq | tr '\n' ' '
 }
 
-# buffer_sizes TRACE: the sizes of the buffers the game made, each run of one size once.
+# buffer_sizes TRACE: the sizes of the buffers the game made for its frames, each run of one
+# size once; the buffers of its own title bar, 20 units high, are not frames.
 buffer_sizes() {
     sed -n 's/.*wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@[0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1x\2/p' "$1" |
-        uniq | tr '\n' ' '
+        awk -F x -v width="$width" '$2 % 20 != 0 || $1 / width != $2 / 20' | uniq | tr '\n' ' '
+}
+
+# title_bars TRACE: the sizes of the title bars the game drew itself, each run of one size once.
+title_bars() {
+    sed -n 's/.*wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@[0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1x\2/p' "$1" |
+        awk -F x -v width="$width" '$2 % 20 == 0 && $1 / width == $2 / 20' | uniq | tr '\n' ' '
 }
 
 # kwin_script SOURCE: loads and runs a script in KWin through its desktop bus interface.

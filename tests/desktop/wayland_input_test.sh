@@ -4,8 +4,8 @@
 # passes one press on, the game repeats it): each repeat of the rotate key turns the piece and
 # attaches a new picture, counted in the protocol's log, at two settings. The repeat stops when
 # the window loses the keyboard while the key is still held. Under weston's kiosk shell, which
-# asks every window to fill its output, the game answers with its own size and shows itself as
-# the headless backend draws it. Run on an X server of its own (tests/lib/with_xvfb.sh).
+# asks every window to fill its output, the game answers with its own size and its own title
+# bar's and shows itself as the headless backend draws it. Run on an X server of its own (tests/lib/with_xvfb.sh).
 set -u
 usage="usage: wayland_input_test.sh GAME GRAB_WINDOW HEADLESS_MATCH"
 game=${1:?$usage}
@@ -82,13 +82,19 @@ $seen pictures in the next 1.2 s"
     weston_stop
 done
 
-# The kiosk shell makes every window fill the output: the game keeps its own size.
+# The kiosk shell makes every window fill the output: the game keeps its own size, its title bar
+# above it counted in.
 weston_start 1 --shell=kiosk-shell.so
 if game_start 1 WAYLAND_DEBUG=client; then
     grep -Eq "xdg_toplevel[@#][0-9]+\.configure\($output_width, $output_height," "$work/err" ||
         fail "expected weston's kiosk shell to ask for a window of its output's size"
-    grep -Eq -- '-> xdg_surface[@#][0-9]+\.set_window_geometry\(0, 0, 353, 412\)' "$work/err" ||
-        fail "expected the game to answer the kiosk shell with its own size, 353 x 412"
+    grep -Eq -- '-> xdg_surface[@#][0-9]+\.set_window_geometry\(0, -20, 353, 432\)' "$work/err" ||
+        fail "expected the game to answer the kiosk shell with its own size, 353 x 412 under its \
+title bar of 20"
+    sizes=$(sed -En 's/.*create_buffer\(new id wl_buffer[@#][0-9]+, 0, ([0-9]+), ([0-9]+),.*/\1x\2/p' \
+        "$work/err" | sort -u | tr '\n' ' ')
+    [ "$sizes" = "353x20 353x412 " ] ||
+        fail "expected frames of 353 x 412 and a title bar of 353 x 20 only, saw buffers of $sizes"
     kill -TERM "$pid"
     expect_clean_end 10 "SIGTERM under the kiosk shell"
 fi

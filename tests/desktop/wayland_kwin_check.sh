@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Run by hand where KWin is installed (kwin-wayland, kwin-style-breeze): the game under KWin's
 # virtual output at a fractional scale of 1.5. KWin draws the title bar (xdg-decoration, server
-# side), so no decorations plugin is loaded; the compositor's preferred scale of 1.5 is drawn
-# at 2, in buffers of 706 x 824 shown at 353 x 412 through the viewport; SIGTERM ends the game
+# side), so the game makes no title bar of its own; the compositor's preferred scale of 1.5 is
+# drawn at 2, in buffers of 706 x 824 shown at 353 x 412 through the viewport; SIGTERM ends the game
 # with status 0 and nothing on standard error but the protocol's log. KWin's file capability
 # stops a root session from starting it, so a copy without it runs.
 #
@@ -32,7 +32,6 @@ env --default-signal -u DISPLAY WAYLAND_DISPLAY=crumlet-kwin WAYLAND_DEBUG=clien
     >"$work/out" 2>"$work/err" &
 pid=$!
 sleep 3
-grep -q "libdecor/plugins" "/proc/$pid/maps" && fail "expected no decorations plugin to be loaded under KWin"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
@@ -45,6 +44,8 @@ expect_log() {
 }
 expect_log "-> zxdg_toplevel_decoration_v1$id\\.set_mode\\(2\\)" "server-side decorations asked for"
 expect_log "zxdg_toplevel_decoration_v1$id\\.configure\\(2\\)" "KWin granting server-side decorations"
+grep -Eq -- "-> wl_subcompositor$id\\.get_subsurface\\(" "$work/err" &&
+    fail "expected no title bar of the game's own under KWin"
 expect_log "wp_fractional_scale_v1$id\\.preferred_scale\\(180\\)" "KWin's preferred scale of 1.5"
 expect_log "create_buffer\\(new id wl_buffer$id, 0, 706, 824, 2824, 1\\)" "buffers drawn at scale 2"
 expect_log "-> wp_viewport$id\\.set_destination\\(353, 412\\)" "the viewport showing them at 353 x 412"

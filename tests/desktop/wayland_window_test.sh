@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Plays the real game under a Wayland compositor with no X11 to fall back on: weston runs on the
 # test's own bare X server (its headless output has no input devices), the game sees only
-# WAYLAND_DISPLAY. At scale 1 and 2 the window must show pixel for pixel what the headless
-# backend draws for the same moment of the game, at scale 2 as sharp 2 x 2 blocks; at scale 1 a
-# Left key and a click on the well must move the piece on screen, and the close box must end the
-# game with status 0 and nothing on standard error; at scale 2 SIGTERM must end it the same way.
-# Run on an X server of its own (tests/lib/with_xvfb.sh).
+# WAYLAND_DISPLAY. weston draws no title bars, so the game draws its own. At scale 1 and 2 the
+# window must show pixel for pixel what the headless backend draws for the same moment of the
+# game, at scale 2 as sharp 2 x 2 blocks, with the title bar and its caption above it as the
+# window draws the bar at that scale; the close box must end the game with status 0 and nothing
+# on standard error. At scale 1 a Left key and a click on the well must move the piece on
+# screen and the bar must then show the focus; at scale 2 a drag on the bar must move the window
+# and SIGTERM must end the game as the close box does. Run on an X server of its own
+# (tests/lib/with_xvfb.sh, a screen of 1280 x 1280).
 set -u
-usage="usage: wayland_window_test.sh GAME GRAB_WINDOW PIECE_SHIFT HEADLESS_MATCH WELL_BACKGROUND.bmp"
+usage="usage: wayland_window_test.sh GAME GRAB_WINDOW PIECE_SHIFT HEADLESS_MATCH TITLE_BAR \
+WELL_BACKGROUND.bmp"
 game=${1:?$usage}
 grab_window=${2:?$usage}
 piece_shift=${3:?$usage}
 headless_match=${4:?$usage}
-background=${5:?$usage}
+title_bar=${5:?$usage}
+background=${6:?$usage}
+caption="Crumlet-32 v1.0"
 
 source "$(dirname "$0")/../lib/x11_window.sh"
 source "$(dirname "$0")/../lib/weston.sh"
@@ -65,34 +71,95 @@ check_click() {
 ${move:-nothing}"
 }
 
-# The close box sits at the right end of the title bar that the decorations draw above the
-# client area.
-close_by_close_box() {
-    xdotool mousemove --window "$compositor" $((left + 353 - 12)) $((top - 12)) click 1
-    expect_clean_end 10 "a click on its close box"
+# point_at X Y: the xdotool steps that put weston's pointer at (X, Y) of its X window. weston's
+# X11 input follows the X pointer by its moves from where it last entered the window, and at
+# scale 2 it can lose that place at its start; so the pointer leaves the window (beyond it on
+# the 1280 x 1280 screen), enters it afresh at its corner and moves from there.
+point_at() {
+    echo mousemove 1279 1279 sleep 0.1 mousemove --window "$compositor" 0 0 sleep 0.1 \
+        mousemove --window "$compositor" "$1" "$2"
 }
 
-weston_start 1
-if game_start 1; then
-    check_left_key
-    check_click
-    close_by_close_box
-    [ -s "$work/err" ] && fail "expected nothing on standard error, saw: $(cat "$work/err")"
-    [ -s "$work/out" ] && fail "expected nothing on standard output, saw: $(cat "$work/out")"
-fi
-weston_stop
+# check_title_bar SCALE [LOOK]: weston must show the game's own title bar just above the window,
+# with its caption, as the window draws it at that scale, in either look or the one named.
+check_title_bar() {
+    local scale=$1 look=${2:-} seen
+    "$grab_window" "$compositor" 0 0 $((output_width * scale)) $((output_height * scale)) \
+        "$work/screen.ppm"
+    seen=$("$title_bar" "$work/screen.ppm" "$left" "$top" "$scale" 353 "$caption" 2>&1)
+    [[ $seen == active || $seen == inactive ]] && [[ -z $look || $seen == "$look" ]] ||
+        fail "expected the title bar \"$caption\" ${look:+in its $look look }above the window \
+at scale $scale, saw: $seen"
+}
 
-weston_start 2
-# weston's X11 input does not map the pointer to its doubled output one for one, so the close
-# box is tried at scale 1 only; here the game is asked to end as a session would.
-if game_start 2; then
-    kill -TERM "$pid"
-    expect_clean_end 10 "SIGTERM"
-    [ -s "$work/err" ] && fail "expected nothing on standard error at scale 2, saw: $(cat "$work/err")"
-fi
-weston_stop
+# A drag on the title bar moves the window with the pointer, as far as the pointer went: up and
+# to the right, so that the whole window stays in weston's output. The game
+# runs with its protocol traced, so that the pointer moves only once the game has asked weston to
+# move the window, as a person's hand would wait for the window to follow.
+check_move() {
+    local scale=$1 was_left=$left was_top=$top _ match=
+    xdotool $(point_at $((left + 100 * scale)) $((top - 10 * scale))) mousedown 1
+    for _ in $(seq 100); do
+        grep -Eq -- '-> xdg_toplevel[@#][0-9]+\.move\(' "$work/err" && break
+        sleep 0.05
+    done
+    sleep 0.2
+    xdotool mousemove --window "$compositor" $((left + 130 * scale)) $((top - 30 * scale)) \
+        sleep 0.1 mousemove --window "$compositor" $((left + 160 * scale)) $((top - 50 * scale)) \
+        sleep 0.1 mouseup 1 mousemove --window "$compositor" $((output_width * scale / 2)) 4
+    for _ in $(seq 50); do
+        "$grab_window" "$compositor" 0 0 $((output_width * scale)) $((output_height * scale)) \
+            "$work/screen.ppm"
+        match=$("$headless_match" "$work/screen.ppm" "$scale" 8)
+        [[ $match == at* ]] && read -r _ left top _ <<<"$match"
+        [ "$left" -eq $((was_left + 60 * scale)) ] && [ "$top" -eq $((was_top - 40 * scale)) ] &&
+            return
+        sleep 0.1
+    done
+    fail "expected a drag on the title bar by (60, -40) at scale $scale to move the window from \
+($was_left, $was_top) there, saw: $match"
+}
+
+# The close box sits at the right end of the title bar, 12 units from the window's right edge
+# and 12 above its surface. The pointer then goes back to the panel, off the next window.
+close_by_close_box() {
+    local scale=$1
+    xdotool $(point_at $((left + (353 - 12) * scale)) $((top - 12 * scale))) click 1 \
+        mousemove --window "$compositor" $((output_width * scale / 2)) 4
+    expect_clean_end 10 "a click on its close box at scale $scale"
+}
+
+for scale in 1 2; do
+    weston_start "$scale"
+    if game_start "$scale"; then
+        check_title_bar "$scale"
+        if [ "$scale" -eq 1 ]; then
+            check_left_key
+            check_click
+            check_title_bar 1 active
+        fi
+        close_by_close_box "$scale"
+        [ -s "$work/err" ] && fail "expected nothing on standard error at scale $scale, saw: \
+$(cat "$work/err")"
+        [ -s "$work/out" ] && fail "expected nothing on standard output at scale $scale, saw: \
+$(cat "$work/out")"
+    fi
+    # A weston of its own for the next game: the grab could still show the last picture of the
+    # game that just closed, at another place.
+    weston_stop
+    if [ "$scale" -eq 2 ] && weston_start 2 && game_start 2 WAYLAND_DEBUG=client; then
+        check_move 2
+        kill -TERM "$pid"
+        expect_clean_end 10 "SIGTERM"
+        grep -Ev '^\[ *[0-9.:]+\] ' "$work/err" >"$work/errors"
+        [ -s "$work/errors" ] && fail "expected nothing but the protocol's log on standard error \
+after SIGTERM, saw: $(cat "$work/errors")"
+    fi
+    weston_stop
+done
 
 [ "$failures" -eq 0 ] &&
-    echo "Wayland: the window as the headless game draws it at scale 1 and 2, Left key, click," \
-        "close box with status 0, SIGTERM with status 0"
+    echo "Wayland: the window as the headless game draws it at scale 1 and 2 under the game's" \
+        "own title bar, Left key, click, focus on the bar, close box with status 0 at both" \
+        "scales, a drag on the bar moving the window, SIGTERM with status 0"
 exit $((failures > 0))

@@ -52,11 +52,15 @@ homepage=$(sed -n 's|^ *<url type="homepage">\(.*\)</url>$|\1|p' \
     fail "Homepage is $(field Homepage), the metainfo's is $homepage"
 depends=$(field Depends)
 needed=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/ .*//')
-for library in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libx11-6; do
+for library in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libx11-6 libwayland-client0 \
+    libwayland-cursor0 libxkbcommon0; do
     grep -qxF "$library" <<<"$needed" || fail "Depends lacks $library: $depends"
 done
-# The game decodes its pictures with SDL alone; the image library is for tests and tools.
-! grep -qxF libsdl2-image-2.0-0 <<<"$needed" || fail "Depends names libsdl2-image-2.0-0: $depends"
+# The game decodes its pictures with SDL alone; the image library is for tests and tools. On
+# Wayland it draws its own title bar where the compositor draws none.
+for library in libsdl2-image-2.0-0 libdecor-0-0; do
+    ! grep -qxF "$library" <<<"$needed" || fail "Depends names $library: $depends"
+done
 summary=$(field Description | head -n1)
 [[ "$summary" =~ ^[a-z][^.]*[^.]$ ]] || fail "the summary line is not Debian's style: $summary"
 
