@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/sdl/sdl_services.h"
 #include "platform/wayland/title_bar_picture.h"
 #include "ppm_file.h"
 
@@ -68,7 +67,6 @@ int main(int argc, char** argv) {
                                         argv[3] + ") at scale " + argv[4] +
                                         " does not fit in the grab");
         }
-        InstallSdlServices();
         TDifference nearer;
         for (const bool active : {true, false}) {
             TPixelBuffer bar(width * scale, TitleBarHeight * scale);
