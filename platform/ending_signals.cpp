@@ -59,7 +59,7 @@ TEndingSignals::~TEndingSignals() {
     signalWriter = -1;
 }
 
-bool TEndingSignals::Requested() const {
+bool TEndingSignals::Requested() {
     return endRequested != 0;
 }
 

@@ -18,7 +18,8 @@ public:
 
     // The pipe's read end, which blocks: readable once an ending signal has come.
     int Reader() const { return reader_; }
-    bool Requested() const;
+    // Whether an ending signal has come since the last of these was made.
+    static bool Requested();
     // Puts a byte that is not SignalByte on the pipe, so that a thread blocked on the reader
     // wakes and can leave.
     void WakeReader() const;

@@ -99,6 +99,7 @@ public:
     }
     ~TTrackedWindow() override {
         if (X11().Window != 0) {
+            StopX11Input(X11().Display, X11().Window, backend_.windows_.size() == 1);
             ReleaseDestroyedX11Window(X11().Display, X11().Window);
             ForgetX11Window(X11().Window);
         }

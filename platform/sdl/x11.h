@@ -93,7 +93,16 @@ bool X11WindowWasDestroyed(unsigned long window);
 // game takes no drops, and SDL asks the server about the atoms they carry), a window's state
 // (_NET_WM_STATE) that changed is held back until CheckHeldX11Events has read it, and a watched
 // window's destruction is noticed even where errors about it reach no handler of the program.
+// Once the program is ending, because one of the signals came or a window was asked to close
+// (WM_DELETE_WINDOW), keys, clicks and pointer moves are taken away as they are read: they are
+// no longer the player's, and a flood of them from another program would otherwise keep SDL
+// reading for as long as the flood outruns it, with the end waiting behind.
 void GuardX11Connection(_XDisplay* display);
+// Before SDL lets a window go: the server stops sending it input, and with the program's last
+// window also the input of the whole screen that SDL asks for, so that another program's flood
+// of input stops reaching the program as it tears down, where SDL reads every event that came
+// before each answer it waits for.
+void StopX11Input(_XDisplay* display, unsigned long window, bool lastWindow);
 // Before SDL lets a window go that another program destroyed: SDL over SDL3 hides a window it
 // closes and waits until the server says it is unmapped, which the server never says of a window
 // that is gone, so it is said here on the server's behalf.

@@ -8,11 +8,13 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h>
+#include <X11/extensions/XInput2.h>
 #include <unistd.h>
 // Xlibint.h's min and max macros would break the standard headers that x11.h includes.
 #undef min
 #undef max
 
+#include "../ending_signals.h"
 #include "x11.h"
 
 namespace {
@@ -63,13 +65,27 @@ int OnXError(Display* display, XErrorEvent* error) {
 }
 
 using TWireToEvent = Bool (*)(Display*, XEvent*, xEvent*);
+using TWireToCookie = Bool (*)(Display*, XGenericEventCookie*, xEvent*);
+
+// The kinds of event that carry a person's input, each read off the wire by OnInput.
+constexpr int InputEvents[] = {KeyPress,     KeyRelease,  ButtonPress, ButtonRelease,
+                               MotionNotify, EnterNotify, LeaveNotify};
 
 struct TGuard {
     Display* Connection = nullptr;
+    // Xlib's own readers of the input events, by event type.
+    TWireToEvent Inputs[LASTEvent]{};
     TWireToEvent ClientMessages = nullptr;
     TWireToEvent PropertyChanges = nullptr;
     TWireToEvent Destructions = nullptr;
     std::vector<Atom> DropMessages;
+    Atom Protocols = None;
+    Atom DeleteWindow = None;
+    // Whether a watched window was asked to close.
+    bool CloseAsked = false;
+    // The input extension's opcode and its reader of events, where the extension is in use.
+    int XInput = 0;
+    TWireToCookie XInputEvents = nullptr;
     Atom WindowState = None;
     // Changes of a window's state that wait for CheckHeldX11Events, oldest first.
     std::vector<XEvent> HeldStates;
@@ -79,9 +95,45 @@ TGuard guard;
 
 // These run inside Xlib with the connection locked, so they make no requests of their own;
 // returning False leaves an event out of the queue.
+bool Ending(Display* display) {
+    return display == guard.Connection && (guard.CloseAsked || TEndingSignals::Requested());
+}
+
+Bool OnInput(Display* display, XEvent* event, xEvent* wire) {
+    return guard.Inputs[wire->u.u.type & 0x7f](display, event, wire) && !Ending(display);
+}
+
+// Xlib queues every event of an extension that reads its own, so the input extension's are
+// stopped differently: once the program is ending, the extension's reader is taken away, and
+// Xlib drops what no one reads. The events already read give back their data, as does this one,
+// and SDL, which can no longer claim any, passes them by.
+Bool OnXInputEvent(Display* display, XGenericEventCookie* cookie, xEvent* wire) {
+    const Bool read = guard.XInputEvents(display, cookie, wire);
+    if (!Ending(display)) {
+        return read;
+    }
+    display->generic_event_vec[guard.XInput & 0x7f] = nullptr;
+    for (_XQEvent* queued = display->head; queued != nullptr; queued = queued->next) {
+        XGenericEventCookie& waiting = queued->event.xcookie;
+        if (waiting.type == GenericEvent && waiting.extension == guard.XInput) {
+            XFree(waiting.data);
+            waiting.data = nullptr;
+        }
+    }
+    XFree(cookie->data);
+    cookie->data = nullptr;
+    return read;
+}
+
 Bool OnClientMessage(Display* display, XEvent* event, xEvent* wire) {
     if (!guard.ClientMessages(display, event, wire)) {
         return False;
+    }
+    const XClientMessageEvent& message = event->xclient;
+    if (display == guard.Connection && message.message_type == guard.Protocols &&
+        message.format == 32 && static_cast<Atom>(message.data.l[0]) == guard.DeleteWindow &&
+        watchedWindows.contains(message.window)) {
+        guard.CloseAsked = true;
     }
     for (const Atom drop : guard.DropMessages) {
         if (event->xclient.message_type == drop) {
@@ -153,6 +205,19 @@ bool X11WindowWasDestroyed(unsigned long window) {
     return destroyedWindows.contains(window);
 }
 
+void StopX11Input(Display* display, unsigned long window, bool lastWindow) {
+    // SDL waits for the window's unmapping, which is told to the window's structure watchers.
+    XSelectInput(display, window, StructureNotifyMask);
+    if (display != guard.Connection || guard.XInputEvents == nullptr) {
+        return;
+    }
+    XIEventMask none[] = {{XIAllMasterDevices, 0, nullptr}, {XIAllDevices, 0, nullptr}};
+    XISelectEvents(display, window, none, 1);
+    if (lastWindow) {
+        XISelectEvents(display, DefaultRootWindow(display), none, 2);
+    }
+}
+
 void ReleaseDestroyedX11Window(Display* display, unsigned long window) {
     if (!X11WindowWasDestroyed(window)) {
         return;
@@ -173,7 +238,21 @@ void GuardX11Connection(Display* display) {
     for (const char* name : {"XdndEnter", "XdndPosition", "XdndLeave", "XdndDrop"}) {
         guard.DropMessages.push_back(XInternAtom(display, name, False));
     }
+    guard.Protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    guard.DeleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     guard.WindowState = XInternAtom(display, "_NET_WM_STATE", False);
+    for (const int type : InputEvents) {
+        guard.Inputs[type] = XESetWireToEvent(display, type, OnInput);
+    }
+    int firstEvent = 0;
+    int firstError = 0;
+    if (XQueryExtension(display, "XInputExtension", &guard.XInput, &firstEvent, &firstError)) {
+        guard.XInputEvents = XESetWireToEventCookie(display, guard.XInput, OnXInputEvent);
+        if (guard.XInputEvents == nullptr) {
+            // The extension is there, but no one reads its events.
+            XESetWireToEventCookie(display, guard.XInput, nullptr);
+        }
+    }
     guard.ClientMessages = XESetWireToEvent(display, ClientMessage, OnClientMessage);
     guard.PropertyChanges = XESetWireToEvent(display, PropertyNotify, OnPropertyChange);
     guard.Destructions = XESetWireToEvent(display, DestroyNotify, OnDestruction);

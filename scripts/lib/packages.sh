@@ -29,7 +29,7 @@ crumlet_font_package() {
 # To build the game.
 CRUMLET_BUILD_PACKAGES=(
     cmake g++ make pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev libxi-dev
     libwayland-dev wayland-protocols libxkbcommon-dev
     "$(crumlet_font_package)" librsvg2-bin fonttools
 )

@@ -85,14 +85,14 @@ kill "$flood" 2>/dev/null
 wait "$flood" 2>/dev/null
 flood=
 
-# Another program floods the well with 60,000 clicks through XTest, faster than any game can
-# play them; a close or a signal in the middle must not wait for the flood to be played out (that
-# took more than a minute), so both are given 5 s, far less than the flood takes to play.
+# Another program floods the well with clicks through XTest, faster than any game can take them
+# in, and goes on for minutes; a close or a signal in the middle must not wait for the flood to
+# be played out or to stop, so both are given 5 s.
 for ending in close TERM; do
     x11_start "Crumlet-32 v1.0" "$game"
     xdotool mousemove --window "$window" 250 160
     mkfifo "$work/flood"
-    "$xtest_flood" 60000 >"$work/flood" &
+    "$xtest_flood" 10000000 >"$work/flood" &
     flood=$!
     read -r -t 10 line <"$work/flood" && [ "$line" = flooding ] || fail "the flood did not start"
     rm -f "$work/flood"

@@ -52,7 +52,7 @@ homepage=$(sed -n 's|^ *<url type="homepage">\(.*\)</url>$|\1|p' \
     fail "Homepage is $(field Homepage), the metainfo's is $homepage"
 depends=$(field Depends)
 needed=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/ .*//')
-for library in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libx11-6 libwayland-client0 \
+for library in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libx11-6 libxi6 libwayland-client0 \
     libwayland-cursor0 libxkbcommon0; do
     grep -qxF "$library" <<<"$needed" || fail "Depends lacks $library: $depends"
 done
