@@ -649,8 +649,7 @@ private:
 
 EDescriptionError::EDescriptionError(std::string_view description, int line,
                                      const std::string& message)
-    : std::runtime_error(std::string(description) + ":" + std::to_string(line) + ": " + message),
-      description_(description), line_(line) {}
+    : std::runtime_error(std::string(description) + ":" + std::to_string(line) + ": " + message) {}
 
 void ReadDescription(TForm& form, const TFormBindings& bindings, std::string_view name,
                      std::string_view text) {
