@@ -201,7 +201,7 @@ void TApplication::Dispatch(const TBackendEvent& event) {
             form->Expose(expose->Area);
         }
     } else {
-        Terminate();
+        loop_.Terminated = true;
     }
 }
 

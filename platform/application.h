@@ -53,7 +53,6 @@ public:
     // raising OnDestroy, and lets the window system go. An exception from a handler ends the
     // loop the same way and then goes on to the caller.
     void Run();
-    void Terminate() { loop_.Terminated = true; }
     bool Terminated() const { return loop_.Terminated; }
 
     // The steps of Run, for whoever drives the loop by hand (the headless session).

@@ -4,7 +4,7 @@
 
 void TTimerSchedule::Start(TTimer* timer, std::uint64_t now, std::uint32_t interval) {
     Stop(timer);
-    entries_.push_back(TEntry{timer, now + interval, interval, nextOrder_++});
+    entries_.push_back(TEntry{timer, now + interval, interval});
 }
 
 void TTimerSchedule::Stop(TTimer* timer) {
@@ -12,19 +12,13 @@ void TTimerSchedule::Stop(TTimer* timer) {
 }
 
 std::optional<std::uint64_t> TTimerSchedule::NextDue() const {
-    if (entries_.empty()) {
-        return std::nullopt;
-    }
-    return std::min_element(entries_.begin(), entries_.end(),
-                            [](const TEntry& a, const TEntry& b) { return a.Due < b.Due; })
-        ->Due;
+    const auto earliest = std::ranges::min_element(entries_, {}, &TEntry::Due);
+    return earliest == entries_.end() ? std::nullopt : std::optional(earliest->Due);
 }
 
+// Among equals min_element finds the first, which is the one started first.
 TTimer* TTimerSchedule::TakeDue(std::uint64_t now) {
-    auto earliest =
-        std::min_element(entries_.begin(), entries_.end(), [](const TEntry& a, const TEntry& b) {
-            return a.Due != b.Due ? a.Due < b.Due : a.Order < b.Order;
-        });
+    const auto earliest = std::ranges::min_element(entries_, {}, &TEntry::Due);
     if (earliest == entries_.end() || earliest->Due > now) {
         return nullptr;
     }

@@ -15,7 +15,6 @@ class TTimerSchedule {
 public:
     void Start(TTimer* timer, std::uint64_t now, std::uint32_t interval);
     void Stop(TTimer* timer);
-    void Clear() { entries_.clear(); }
 
     std::optional<std::uint64_t> NextDue() const;
     // The timer whose tick is due earliest at now (the one started first among equals), with
@@ -27,11 +26,10 @@ private:
         TTimer* Timer;
         std::uint64_t Due;
         std::uint32_t Interval;
-        std::uint64_t Order;
     };
 
+    // In the order the timers were started.
     std::vector<TEntry> entries_;
-    std::uint64_t nextOrder_ = 0;
 };
 
 // What a form and its timers need of the loop that runs them: the window system, the timers'

@@ -104,106 +104,6 @@ std::size_t Utf8Length(std::string_view text) {
     return length;
 }
 
-// Cuts one line into its tokens.
-class TLexer {
-public:
-    TLexer(std::string_view line, int number) : line_(line), number_(number) {}
-
-    // The tokens, the last of them End.
-    std::vector<TToken> Tokens() {
-        std::vector<TToken> tokens;
-        do {
-            tokens.push_back(Next());
-        } while (tokens.back().Kind != TToken::TKind::End);
-        return tokens;
-    }
-
-private:
-    [[noreturn]] void Fail(const std::string& message) const {
-        throw TReadFailure{number_, message};
-    }
-    // The byte so far ahead, or past the end a line break, which no line holds.
-    char Peek(std::size_t ahead = 0) const {
-        return at_ + ahead < line_.size() ? line_[at_ + ahead] : '\n';
-    }
-
-    TToken Next() {
-        while (Peek() == ' ' || Peek() == '\t') {
-            ++at_;
-        }
-        const std::size_t start = at_;
-        const char c = Peek();
-        if (at_ == line_.size()) {
-            return TToken{};
-        }
-        if (IsLetter(c)) {
-            while (IsLetter(Peek()) || IsDigit(Peek())) {
-                ++at_;
-            }
-            return TToken{TToken::TKind::Name, std::string(line_.substr(start, at_ - start))};
-        }
-        if (IsDigit(c) || (c == '-' && IsDigit(Peek(1)))) {
-            return Integer();
-        }
-        if (c == '\'') {
-            return String();
-        }
-        if (std::string_view(":=.[],").find(c) == std::string_view::npos) {
-            Fail("unexpected character " + Shown(c));
-        }
-        ++at_;
-        return TToken{TToken::TKind::Symbol, std::string(1, c)};
-    }
-
-    // A whole number within 32 bits with its sign; no property takes more.
-    TToken Integer() {
-        std::int32_t value = 0;
-        const char* end = line_.data() + line_.size();
-        const auto [next, error] = std::from_chars(line_.data() + at_, end, value);
-        at_ = static_cast<std::size_t>(next - line_.data());
-        if (error != std::errc()) {
-            Fail("a number is too large");
-        }
-        if (IsLetter(Peek())) {
-            Fail("a number runs into the letter " + Shown(Peek()));
-        }
-        return TToken{.Kind = TToken::TKind::Integer, .Integer = value};
-    }
-
-    // Printable UTF-8 text in single quotes, in which two quotes stand for one.
-    TToken String() {
-        std::string text;
-        ++at_;
-        // Up to the closing quote: the first that is not one of two.
-        while (Peek() != '\'' || Peek(1) == '\'') {
-            const auto byte = static_cast<unsigned char>(Peek());
-            if (at_ == line_.size()) {
-                Fail("a string has no closing quote");
-            }
-            if (byte == '\'') {
-                text += '\'';
-                at_ += 2;
-                continue;
-            }
-            if (byte < 0x20 || byte == 0x7f) {
-                Fail("a string holds the control character " + Shown(Peek()));
-            }
-            const std::size_t length = Utf8Length(line_.substr(at_));
-            if (length == 0) {
-                Fail("a string holds a byte that is not UTF-8 text");
-            }
-            text.append(line_.substr(at_, length));
-            at_ += length;
-        }
-        ++at_;
-        return TToken{TToken::TKind::String, std::move(text)};
-    }
-
-    std::string_view line_;
-    int number_;
-    std::size_t at_ = 0;
-};
-
 // A property line being read: the dotted name ("Font.Height"), the value as written, and the
 // form whose methods the events name.
 struct TValue {
@@ -511,13 +411,99 @@ private:
             }
             const std::size_t first = line.find_first_not_of(" \t");
             if (first != std::string_view::npos && line.substr(first, 2) != "//") {
-                tokens_ = TLexer(line, line_).Tokens();
+                Tokenize(line);
                 said_ = line_;
                 return true;
             }
         }
         line_ = said_;
         return false;
+    }
+
+    // Cuts the line into its tokens, the last of them End.
+    void Tokenize(std::string_view line) {
+        lineText_ = line;
+        at_ = 0;
+        tokens_.clear();
+        do {
+            tokens_.push_back(NextToken());
+        } while (tokens_.back().Kind != TToken::TKind::End);
+    }
+    // The byte so far ahead, or past the end a line break, which no line holds.
+    char Peek(std::size_t ahead = 0) const {
+        return at_ + ahead < lineText_.size() ? lineText_[at_ + ahead] : '\n';
+    }
+
+    TToken NextToken() {
+        while (Peek() == ' ' || Peek() == '\t') {
+            ++at_;
+        }
+        const std::size_t start = at_;
+        const char c = Peek();
+        if (at_ == lineText_.size()) {
+            return TToken{};
+        }
+        if (IsLetter(c)) {
+            while (IsLetter(Peek()) || IsDigit(Peek())) {
+                ++at_;
+            }
+            return TToken{TToken::TKind::Name, std::string(lineText_.substr(start, at_ - start))};
+        }
+        if (IsDigit(c) || (c == '-' && IsDigit(Peek(1)))) {
+            return IntegerToken();
+        }
+        if (c == '\'') {
+            return StringToken();
+        }
+        if (std::string_view(":=.[],").find(c) == std::string_view::npos) {
+            Fail("unexpected character " + Shown(c));
+        }
+        ++at_;
+        return TToken{TToken::TKind::Symbol, std::string(1, c)};
+    }
+
+    // A whole number within 32 bits with its sign; no property takes more.
+    TToken IntegerToken() {
+        std::int32_t value = 0;
+        const char* end = lineText_.data() + lineText_.size();
+        const auto [next, error] = std::from_chars(lineText_.data() + at_, end, value);
+        at_ = static_cast<std::size_t>(next - lineText_.data());
+        if (error != std::errc()) {
+            Fail("a number is too large");
+        }
+        if (IsLetter(Peek())) {
+            Fail("a number runs into the letter " + Shown(Peek()));
+        }
+        return TToken{.Kind = TToken::TKind::Integer, .Integer = value};
+    }
+
+    // Printable UTF-8 text in single quotes, in which two quotes stand for one.
+    TToken StringToken() {
+        std::string text;
+        ++at_;
+        // Up to the closing quote: the first that is not one of two.
+        while (Peek() != '\'' || Peek(1) == '\'') {
+            const auto byte = static_cast<unsigned char>(Peek());
+            if (at_ == lineText_.size()) {
+                Fail("a string has no closing quote");
+            }
+            if (byte == '\'') {
+                text += '\'';
+                at_ += 2;
+                continue;
+            }
+            if (byte < 0x20 || byte == 0x7f) {
+                Fail("a string holds the control character " + Shown(Peek()));
+            }
+            const std::size_t length = Utf8Length(lineText_.substr(at_));
+            if (length == 0) {
+                Fail("a string holds a byte that is not UTF-8 text");
+            }
+            text.append(lineText_.substr(at_, length));
+            at_ += length;
+        }
+        ++at_;
+        return TToken{TToken::TKind::String, std::move(text)};
     }
 
     // The tokens of a line end with its end, which every later place reads as too.
@@ -651,6 +637,9 @@ private:
     int line_ = 0;
     // The last line that said something.
     int said_ = 1;
+    // The line being cut into tokens, and how far it is cut.
+    std::string_view lineText_;
+    std::size_t at_ = 0;
     std::vector<TToken> tokens_;
     // The line each control was begun on, by name.
     std::map<std::string, int, std::less<>> controls_;
@@ -660,8 +649,7 @@ private:
 
 EDescriptionError::EDescriptionError(std::string_view description, int line,
                                      const std::string& message)
-    : std::runtime_error(std::string(description) + ":" + std::to_string(line) + ": " + message),
-      description_(description), line_(line) {}
+    : std::runtime_error(std::string(description) + ":" + std::to_string(line) + ": " + message) {}
 
 void ReadDescription(TForm& form, const TFormBindings& bindings, std::string_view name,
                      std::string_view text) {

@@ -12,13 +12,6 @@
 class EDescriptionError : public std::runtime_error {
 public:
     EDescriptionError(std::string_view description, int line, const std::string& message);
-
-    const std::string& Description() const { return description_; }
-    int Line() const { return line_; }
-
-private:
-    std::string description_;
-    int line_;
 };
 
 // Reads the description into the form: the window's properties, then each control in order,

@@ -136,10 +136,6 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
     Damaged(visible);
 }
 
-TColor TCanvas::Pixel(int x, int y) const {
-    return target_.Pixel(origin_.X + x, origin_.Y + y);
-}
-
 bool BitBlt(HDC target, int x, int y, int w, int h, const TCanvas* source, int sx, int sy,
             TRasterOp rop) {
     if (rop != SRCCOPY) {

@@ -73,7 +73,6 @@ public:
     // buffer, whatever is asked.
     void SetOrigin(TPoint origin) { origin_ = origin; }
     void SetClipRect(const TRect& clip);
-    TRect ClipRect() const { return clip_; }
 
     // Every rectangle that a drawing call changes (already clipped, in target pixels) is added
     // to the region, so a window presents only what changed; none, and nothing is noted.
@@ -87,13 +86,10 @@ public:
     // An opaque copy of the whole bitmap with its top-left pixel at (x, y).
     void Draw(int x, int y, const TBitmap& bitmap);
 
-    void TextOut(int x, int y, std::string_view text);
     // Text laid out inside the box: one line aligned as asked, or word-wrapped lines.
     void TextRect(const TRect& box, std::string_view text, TAlignment alignment, bool wordWrap);
-    int TextWidth(std::string_view text);
     int TextHeight(std::string_view text);
 
-    TColor Pixel(int x, int y) const;
     HDC Handle() { return this; }
     const TCanvas* Handle() const { return this; }
 
@@ -103,7 +99,8 @@ private:
     // The part of a canvas rectangle that drawing may touch, in target pixels.
     TRect Visible(const TRect& canvasRect) const;
     void Damaged(const TRect& targetRect);
-    // One drawn line of text with its top-left at a canvas point, clipped to a target rectangle.
+    // One drawn line of text with its top-left at a canvas point, clipped to a visible target
+    // rectangle.
     void DrawTextLine(const TTextLine& line, TPoint topLeft, const TRect& clip);
 
     TPixelBuffer& target_;

@@ -11,16 +11,8 @@ TFontFace& FaceOf(const TFont& font) {
 
 } // namespace
 
-int TCanvas::TextWidth(std::string_view text) {
-    return MeasureText(FaceOf(Font), text);
-}
-
 int TCanvas::TextHeight(std::string_view) {
     return FaceHeight(FaceOf(Font));
-}
-
-void TCanvas::TextOut(int x, int y, std::string_view text) {
-    DrawTextLine(DrawText(FaceOf(Font), text), TPoint{x, y}, clip_);
 }
 
 // The face is looked up once for all the lines, and an aligned line is placed by the width it
@@ -52,7 +44,7 @@ void TCanvas::TextRect(const TRect& box, std::string_view text, TAlignment align
 void TCanvas::DrawTextLine(const TTextLine& line, TPoint topLeft, const TRect& clip) {
     const TRect placed =
         TRect::FromSize(topLeft.X + origin_.X, topLeft.Y + origin_.Y, line.Width, line.Height);
-    const TRect visible = placed.Intersect(clip).Intersect(target_.Bounds());
+    const TRect visible = placed.Intersect(clip);
     if (visible.IsEmpty()) {
         return;
     }

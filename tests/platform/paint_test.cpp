@@ -28,7 +28,7 @@ public:
     void BoxPaint(TObject*) {
         ++Paints;
         TCanvas& canvas = Box->Canvas();
-        SeenBeneath = canvas.Pixel(0, 0);
+        SeenBeneath = Framebuffer().Pixel(Box->Left(), Box->Top());
         canvas.Brush.Color = Green;
         canvas.FillRect(TRect{-10, -10, 100, 100});
     }
@@ -105,7 +105,6 @@ protected:
 
 TEST_F(PaintTest, AHiddenFormHoldsNoPixelsAndWhatItsControlsDrawGoesNowhere) {
     EXPECT_TRUE(Form->Framebuffer().Bounds().IsEmpty());
-    EXPECT_TRUE(Form->Box->Canvas().ClipRect().IsEmpty());
 
     TBitmap stamp;
     stamp.SetWidth(8);
@@ -115,7 +114,7 @@ TEST_F(PaintTest, AHiddenFormHoldsNoPixelsAndWhatItsControlsDrawGoesNowhere) {
     canvas.FillRect(TRect{0, 0, 20, 20});
     canvas.Rectangle(2, 2, 18, 18);
     canvas.Draw(4, 4, stamp);
-    canvas.TextOut(1, 1, "hidden");
+    canvas.TextRect(TRect{1, 1, 20, 20}, "hidden", taLeftJustify, false);
     BitBlt(canvas.Handle(), 0, 0, 10, 10, stamp.Canvas().Handle(), 0, 0, SRCCOPY);
     BitBlt(stamp.Canvas().Handle(), 0, 0, 8, 8, canvas.Handle(), 0, 0, SRCCOPY);
     Form->Box->Repaint();
@@ -123,7 +122,7 @@ TEST_F(PaintTest, AHiddenFormHoldsNoPixelsAndWhatItsControlsDrawGoesNowhere) {
 
     EXPECT_EQ(Form->Paints, 0);
     EXPECT_TRUE(Form->Framebuffer().Bounds().IsEmpty());
-    EXPECT_EQ(stamp.Canvas().Pixel(0, 0), clBlack) << "a hidden box gave up pixels it lacks";
+    EXPECT_EQ(stamp.Pixels().Pixel(0, 0), clBlack) << "a hidden box gave up pixels it lacks";
 }
 
 TEST_F(PaintTest, TheFirstShowAfterHiddenDrawingPaintsTheWholeWindowAfresh) {
@@ -133,10 +132,6 @@ TEST_F(PaintTest, TheFirstShowAfterHiddenDrawingPaintsTheWholeWindowAfresh) {
     Session.Start();
 
     ASSERT_EQ(Form->Framebuffer().Bounds(), Form->ClientRect());
-    for (TControl* control : Form->Controls()) {
-        EXPECT_EQ(control->Canvas().ClipRect(), control->BoundsRect())
-            << control->Name << " still clips to the empty buffer";
-    }
     const TRect under{0, 0, 40, 40};
     const TRect box{10, 10, 30, 30};
     const TRect over{25, 5, 35, 15};
@@ -158,6 +153,22 @@ TEST_F(PaintTest, TheFirstShowAfterHiddenDrawingPaintsTheWholeWindowAfresh) {
     const std::vector<TRect> presented = Session.TakePresented();
     ASSERT_EQ(presented.size(), 1u);
     EXPECT_EQ(presented.front(), Form->ClientRect());
+
+    // Each control now draws on the whole of its box and nothing else, none still on the
+    // empty buffer of the hidden form.
+    std::uint8_t shade = 0;
+    for (TControl* control : Form->Controls()) {
+        const TPixelBuffer before = Form->Framebuffer();
+        control->Canvas().Brush.Color = RGB(255, 255, ++shade);
+        control->Canvas().FillRect(TRect{-100, -100, 100, 100});
+        for (int y = 0; y < Form->ClientHeight(); ++y) {
+            for (int x = 0; x < Form->ClientWidth(); ++x) {
+                const bool changed = Form->Framebuffer().Pixel(x, y) != before.Pixel(x, y);
+                ASSERT_EQ(changed, control->BoundsRect().Contains(TPoint{x, y}))
+                    << control->Name << " at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST_F(PaintTest, TheFirstShowPaintsEveryControlInCreationOrderClippedToItself) {

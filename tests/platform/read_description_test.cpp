@@ -389,9 +389,6 @@ TEST_F(ReadDescriptionTest, IsBoundedByItsGrammarItsWindowAndItsSize) {
             ADD_FAILURE() << "read without complaint; expected " << message;
         } catch (const EDescriptionError& error) {
             EXPECT_EQ(std::string(error.what()), message);
-            EXPECT_EQ(error.Description(), "TTESTFORM");
-            EXPECT_EQ("TTESTFORM:" + std::to_string(error.Line()) + ":",
-                      message.substr(0, message.find(':', 10) + 1));
         }
     }
 

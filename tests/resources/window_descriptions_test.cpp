@@ -12,6 +12,8 @@
 
 #include "platform/application.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/font_choice.h"
+#include "platform/graphics/services.h"
 #include "platform/headless/headless_session.h"
 #include "recording_windows.h"
 #include "window_dump.h"
@@ -169,18 +171,17 @@ TEST_F(WindowDescriptionsTest, EveryCaptionFitsItsBoxInTheFontItIsDrawnWith) {
                 continue;
             }
             SCOPED_TRACE(form->Name + "." + label->Name + " '" + label->Caption() + "'");
-            TCanvas& canvas = label->Canvas();
-            canvas.Font = label->Font();
+            TFontFace& face = OpenFontFace(ChooseFont(label->Font()));
+            const auto measure = [&face](std::string_view line) {
+                return MeasureText(face, line);
+            };
             const std::vector<std::string> lines =
-                label->WordWrap()
-                    ? WrapText(label->Caption(), label->Width(),
-                               [&canvas](std::string_view line) { return canvas.TextWidth(line); })
-                    : std::vector<std::string>{label->Caption()};
+                label->WordWrap() ? WrapText(label->Caption(), label->Width(), measure)
+                                  : std::vector<std::string>{label->Caption()};
             for (const std::string& line : lines) {
-                EXPECT_LE(canvas.TextWidth(line), label->Width()) << line;
+                EXPECT_LE(measure(line), label->Width()) << line;
             }
-            EXPECT_LE(static_cast<int>(lines.size()) * canvas.TextHeight(label->Caption()),
-                      label->Height())
+            EXPECT_LE(static_cast<int>(lines.size()) * FaceHeight(face), label->Height())
                 << lines.size() << " lines";
         }
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/windows_images.h"
+#include "pattern.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/resources/resources.h"
 
@@ -45,7 +46,7 @@ TEST(TBitmap, LoadsAResourceAtItsStoredSizeWithEveryColourExact) {
                     << c.Name << " at " << x << ", " << y;
             }
         }
-        EXPECT_EQ(bitmap.Canvas().ClipRect(), bitmap.Pixels().Bounds()) << c.Name;
+        EXPECT_EQ(Reach(bitmap.Canvas()), std::vector<TRect>{bitmap.Pixels().Bounds()}) << c.Name;
     }
 }
 

@@ -24,7 +24,6 @@ TEST(TCanvas, FillRectFillsExactlyTheRectangleThroughTheOrigin) {
         }
     }
     EXPECT_EQ(damage.Take(), std::vector<TRect>{filled});
-    EXPECT_EQ(canvas.Pixel(2, 1), clBtnFace);
 }
 
 TEST(TCanvas, RectangleDrawsItsPenInsideAndFillsTheRest) {

@@ -69,9 +69,10 @@ TEST(Clipping, EveryDrawingCallStaysInsideTheClipAndReportsWhatItChanged) {
          [&](TCanvas& c) {
              tiles->Draw(c, 20, 14, 0);
          }},
-        {"TextOut",
+        {"TextRect, one line",
          [](TCanvas& c) {
-             c.TextOut(-2, 0, "Wide enough to cross the clip WWWW");
+             c.TextRect(TRect{-2, 0, 200, 40}, "Wide enough to cross the clip WWWW", taLeftJustify,
+                        false);
          }},
         {"TextRect",
          [](TCanvas& c) {
@@ -119,9 +120,9 @@ TEST(Clipping, EveryDrawingCallStaysInsideTheClipAndReportsWhatItChanged) {
 TEST(Clipping, TheClipNeverReachesBeyondTheBuffer) {
     TPixelBuffer target(20, 10);
     TCanvas canvas(target);
-    EXPECT_EQ(canvas.ClipRect(), (TRect{0, 0, 20, 10}));
+    EXPECT_EQ(Reach(canvas), (std::vector<TRect>{TRect{0, 0, 20, 10}}));
     canvas.SetClipRect(TRect{-5, 5, 100, 100});
-    EXPECT_EQ(canvas.ClipRect(), (TRect{0, 5, 20, 10}));
+    EXPECT_EQ(Reach(canvas), (std::vector<TRect>{TRect{0, 5, 20, 10}}));
     // Drawing far outside the buffer touches nothing and reports nothing.
     TRegion damage;
     canvas.SetDamageRegion(&damage);

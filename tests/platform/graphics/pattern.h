@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/graphics/image_list.h"
 #include "platform/graphics/pixel_buffer.h"
@@ -57,4 +58,14 @@ inline TShownImage ShowImage(const TImageList& images, int index) {
         images.Draw(canvas, 0, 0, index);
     }
     return shown;
+}
+
+// The target pixels that a canvas can draw on, found by filling all it reaches: its clip within
+// its buffer. The canvas is left noting no damage.
+inline std::vector<TRect> Reach(TCanvas& canvas) {
+    TRegion reached;
+    canvas.SetDamageRegion(&reached);
+    canvas.FillRect(TRect{-10000, -10000, 10000, 10000});
+    canvas.SetDamageRegion(nullptr);
+    return reached.Take();
 }

@@ -7,9 +7,15 @@
 #include "pattern.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font_choice.h"
+#include "platform/graphics/services.h"
 #include "platform/resources/resources.h"
 
 namespace {
+
+// The width a label lays the text out at in the font.
+int WidthOf(const TFont& font, std::string_view text) {
+    return MeasureText(OpenFontFace(ChooseFont(font)), text);
+}
 
 TFont DialogFont(TFontStyles style = 0) {
     TFont font;
@@ -82,7 +88,7 @@ TEST(TCanvasText, TheWindowsTextsFitTheirBoxes) {
     TCanvas canvas(target);
     for (const Case& c : cases) {
         canvas.Font = DialogFont(c.Style);
-        EXPECT_LE(canvas.TextWidth(c.Text), c.BoxWidth) << c.Text;
+        EXPECT_LE(WidthOf(canvas.Font, c.Text), c.BoxWidth) << c.Text;
         // Fitting by shrinking the face would be no fit: the lines stay a readable height.
         EXPECT_LE(canvas.TextHeight(c.Text), 13) << c.Text;
         EXPECT_GE(canvas.TextHeight(c.Text), 11) << c.Text;
@@ -94,7 +100,7 @@ TEST(TCanvasText, GlyphsAreCrispPixelsOfTheFontColour) {
     const TPixelBuffer before = target;
     TCanvas canvas(target);
     canvas.Font.Color = RGB(10, 20, 30);
-    canvas.TextOut(2, 1, "Down arrow drops.");
+    canvas.TextRect(TRect{2, 1, 120, 16}, "Down arrow drops.", taLeftJustify, false);
     int inked = 0;
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 120; ++x) {
@@ -107,7 +113,7 @@ TEST(TCanvasText, GlyphsAreCrispPixelsOfTheFontColour) {
     EXPECT_GT(inked, 100);
     const TRect ink = Inked(target, RGB(10, 20, 30));
     EXPECT_GE(ink.Left, 2);
-    EXPECT_LE(ink.Right, 2 + canvas.TextWidth("Down arrow drops."));
+    EXPECT_LE(ink.Right, 2 + WidthOf(canvas.Font, "Down arrow drops."));
     EXPECT_GE(ink.Top, 1);
     EXPECT_LE(ink.Bottom, 1 + canvas.TextHeight("D"));
 }
@@ -118,7 +124,7 @@ TEST(TCanvasText, TextRectCentresEachLineAndWrapsOneLineHeightApart) {
     const TRect box{0, 0, 101, 40};
 
     canvas.TextRect(box, "Score:", taCenter, false);
-    const int width = canvas.TextWidth("Score:");
+    const int width = WidthOf(canvas.Font, "Score:");
     const TRect ink = Inked(target, clBlack);
     // The line starts where centring puts it; glyphs may not ink their first or last column.
     EXPECT_GE(ink.Left, (101 - width) / 2);
@@ -129,11 +135,11 @@ TEST(TCanvasText, TextRectCentresEachLineAndWrapsOneLineHeightApart) {
     TCanvas wrapCanvas(wrapped);
     wrapCanvas.TextRect(TRect{0, 0, 60, 40}, "Down arrow drops.", taLeftJustify, true);
     const int lineHeight = wrapCanvas.TextHeight("D");
-    ASSERT_GT(wrapCanvas.TextWidth("Down arrow drops."), 60);
-    ASSERT_LE(wrapCanvas.TextWidth("Down arrow"), 60);
+    ASSERT_GT(WidthOf(wrapCanvas.Font, "Down arrow drops."), 60);
+    ASSERT_LE(WidthOf(wrapCanvas.Font, "Down arrow"), 60);
     TPixelBuffer lines(60, 40, clWhite);
     TCanvas linesCanvas(lines);
-    linesCanvas.TextOut(0, 0, "Down arrow");
-    linesCanvas.TextOut(0, lineHeight, "drops.");
+    linesCanvas.TextRect(TRect{0, 0, 60, 40}, "Down arrow", taLeftJustify, false);
+    linesCanvas.TextRect(TRect{0, lineHeight, 60, 40}, "drops.", taLeftJustify, false);
     EXPECT_TRUE(SamePixels(wrapped, lines));
 }
