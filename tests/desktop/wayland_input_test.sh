@@ -99,13 +99,6 @@ key_downs_since() { tail -n +"$1" "$work/err" | grep -cx 'key-down 38'; }
 # repeated_since FROM: whether the game took the press of Up and a repeat from line FROM on.
 repeated_since() { [ "$(key_downs_since "$1")" -ge 2 ]; }
 
-# focus_game: a click on the well gives the game the keyboard, as a person's would.
-focus_game() {
-    xdotool mousemove --window "$compositor" $((left + 250)) $((top + 300)) click 1 \
-        mousemove --window "$compositor" $((output_width / 2)) 4
-    sleep 0.5
-}
-
 # wait_for SECONDS COMMAND...: runs the command every 50 ms until it succeeds, for that long at
 # most; fails when it never did.
 wait_for() {
@@ -115,6 +108,23 @@ wait_for() {
         [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.05
     done
+}
+
+# has_keyboard: whether weston's last word on the keyboard's focus gave it to the game.
+has_keyboard() {
+    grep -Eo "${line_start}wl_keyboard[@#][0-9]+\.(enter|leave)\(" "$work/err" | tail -n1 |
+        grep -q 'enter($'
+}
+
+# focus_game: a click on the well gives the game the keyboard, as a person's would; ends the
+# test when weston has not given it within 10 s.
+focus_game() {
+    xdotool mousemove --window "$compositor" $((left + 250)) $((top + 300)) click 1 \
+        mousemove --window "$compositor" $((output_width / 2)) 4
+    if ! wait_for 10 has_keyboard; then
+        echo "FAIL: weston did not give the game the keyboard within 10 s of a click on it"
+        exit 1
+    fi
 }
 
 game=$key_watch
