@@ -79,7 +79,7 @@ void TWaylandInput::Capabilities(void* data, wl_seat* seat, std::uint32_t capabi
         listener.leave = [](void* data, wl_keyboard*, std::uint32_t, wl_surface*) {
             auto& self = *static_cast<TWaylandInput*>(data);
             self.keyboardFocus_ = nullptr;
-            self.repeat_.reset();
+            self.repeat_.Stop();
         };
         listener.key = [](void* data, wl_keyboard*, std::uint32_t, std::uint32_t, std::uint32_t key,
                           std::uint32_t state) {
@@ -93,12 +93,7 @@ void TWaylandInput::Capabilities(void* data, wl_seat* seat, std::uint32_t capabi
             }
         };
         listener.repeat_info = [](void* data, wl_keyboard*, std::int32_t rate, std::int32_t delay) {
-            auto& self = *static_cast<TWaylandInput*>(data);
-            self.repeatRate_ = std::max(0, rate);
-            self.repeatDelay_ = std::max(0, delay);
-            if (self.repeatRate_ == 0) {
-                self.repeat_.reset();
-            }
+            static_cast<TWaylandInput*>(data)->repeat_.SetRate(rate, delay);
         };
         return listener;
     }();
@@ -158,7 +153,7 @@ void TWaylandInput::Capabilities(void* data, wl_seat* seat, std::uint32_t capabi
         wl_keyboard_release(self.keyboard_);
         self.keyboard_ = nullptr;
         self.keyboardFocus_ = nullptr;
-        self.repeat_.reset();
+        self.repeat_.Stop();
     }
     const bool hasPointer = (capabilities & WL_SEAT_CAPABILITY_POINTER) != 0;
     if (hasPointer && self.pointer_ == nullptr) {
@@ -191,7 +186,7 @@ void TWaylandInput::Keymap(std::uint32_t format, int file, std::uint32_t size) {
     xkb_keymap_unref(keymap_);
     keyboardState_ = nullptr;
     keymap_ = nullptr;
-    repeat_.reset();
+    repeat_.Stop();
 }
 
 // Compiling a keymap takes longer than anything else before the first frame, and nothing needs
@@ -221,35 +216,26 @@ TKeyDownEvent TWaylandInput::KeyDownOf(std::uint32_t key) const {
 
 void TWaylandInput::Key(std::uint32_t key, bool pressed) {
     if (!pressed) {
-        if (repeat_ && repeat_->Key == key) {
-            repeat_.reset();
-        }
+        repeat_.Release(key);
         return;
     }
     if (keyboardFocus_ == nullptr || !KeymapReady()) {
         return;
     }
     backend_.Post(KeyDownOf(key));
-    if (repeatRate_ > 0 && xkb_keymap_key_repeats(keymap_, key + 8) != 0) {
-        repeat_ = TRepeat{key, backend_.Milliseconds() + static_cast<std::uint64_t>(repeatDelay_)};
-    } else {
-        repeat_.reset();
-    }
+    repeat_.Press(key, xkb_keymap_key_repeats(keymap_, key + 8) != 0, backend_.Milliseconds());
 }
 
 std::optional<std::uint64_t> TWaylandInput::NextRepeat() const {
-    return repeat_ ? std::optional(repeat_->Next) : std::nullopt;
+    return repeat_.Next();
 }
 
 std::optional<TBackendEvent> TWaylandInput::DueRepeat(std::uint64_t now) {
-    if (!repeat_ || now < repeat_->Next || keyboardFocus_ == nullptr) {
+    if (keyboardFocus_ == nullptr) {
         return std::nullopt;
     }
-    // A loop that was held up repeats once and goes on from now, rather than making up the
-    // repeats it missed all at once.
-    const std::uint64_t interval = 1000 / static_cast<std::uint64_t>(repeatRate_);
-    repeat_->Next = std::max(repeat_->Next + interval, now + 1);
-    return KeyDownOf(repeat_->Key);
+    const std::optional<std::uint32_t> key = repeat_.Due(now);
+    return key ? std::optional<TBackendEvent>(KeyDownOf(*key)) : std::nullopt;
 }
 
 void TWaylandInput::Button(std::uint32_t time, std::uint32_t button, bool pressed) {
@@ -317,7 +303,7 @@ void TWaylandInput::SetCursor(std::uint32_t serial, int scale) {
 void TWaylandInput::ForgetWindow(const TWaylandWindow* window) {
     if (keyboardFocus_ == window) {
         keyboardFocus_ = nullptr;
-        repeat_.reset();
+        repeat_.Stop();
     }
     if (pointerFocus_ == window) {
         pointerFocus_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "../backend_events.h"
 #include "../double_click.h"
+#include "key_repeat.h"
 
 struct wl_cursor_image;
 struct wl_cursor_theme;
@@ -37,11 +38,6 @@ public:
     void ForgetWindow(const TWaylandWindow* window);
 
 private:
-    struct TRepeat {
-        std::uint32_t Key;
-        std::uint64_t Next;
-    };
-
     static void Capabilities(void* data, wl_seat* seat, std::uint32_t capabilities);
     void Keymap(std::uint32_t format, int file, std::uint32_t size);
     // Compiles the keymap the compositor sent, on first need; false while there is none.
@@ -66,10 +62,7 @@ private:
     TWaylandWindow* pointerFocus_ = nullptr;
     TWaylandWindow* titleBarFocus_ = nullptr;
     TPoint pointerAt_;
-    // A held key repeats after 600 ms, 25 times a second, until the compositor says otherwise.
-    int repeatRate_ = 25;
-    int repeatDelay_ = 600;
-    std::optional<TRepeat> repeat_;
+    TKeyRepeat repeat_;
     TDoubleClickRule doubleClicks_{TDoubleClickLimits{}};
     wl_cursor_theme* cursorTheme_ = nullptr;
     int cursorScale_ = 0;

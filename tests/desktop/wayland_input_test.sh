@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # The game's keys and size on Wayland, under weston on the test's own bare X server. A held key
 # repeats at the rate and after the delay that the compositor's keyboard settings give (weston
-# passes one press on, the game repeats it): each repeat of the rotate key turns the piece and
-# attaches a new picture, counted in the protocol's log, at two settings. The repeat stops when
-# the window loses the keyboard while the key is still held. Under weston's kiosk shell, which
+# passes one press on, the game repeats it), at two settings, and the repeat stops when the
+# window loses the keyboard while the key is still held. The turns are counted in the key-downs
+# the game takes ($key_watch, the game with a watch on them), not in its pictures: while weston
+# has not yet shown a picture, the game merges the next turns into one, so a compositor short of
+# processor time shows fewer pictures than the game made turns. Under weston's kiosk shell, which
 # asks every window to fill its output, the game answers with its own size and its own title
-# bar's and shows itself as the headless backend draws it. Run on an X server of its own (tests/lib/with_xvfb.sh).
+# bar's and shows itself as the headless backend draws it. Run on an X server of its own
+# (tests/lib/with_xvfb.sh).
 set -u
-usage="usage: wayland_input_test.sh GAME GRAB_WINDOW HEADLESS_MATCH"
-game=${1:?$usage}
+usage="usage: wayland_input_test.sh GAME GRAB_WINDOW HEADLESS_MATCH KEY_WATCH"
+the_game=${1:?$usage}
 grab_window=${2:?$usage}
 headless_match=${3:?$usage}
+key_watch=${4:?$usage}
 
 source "$(dirname "$0")/../lib/x11_window.sh"
 source "$(dirname "$0")/../lib/weston.sh"
@@ -18,69 +22,176 @@ other=
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; [ -n "$other" ] && kill "$other" 2>/dev/null
     weston_stop; rm -rf "$work"' EXIT
 
-# Pictures the game attached to its window in the protocol's log, from line FROM on. Newer
-# Wayland libraries name the queue and write # for @.
-pictures_since() {
-    tail -n +"$1" "$work/err" |
-        grep -Ec '^\[ *[0-9.:]+\] +(\{[^}]*\} +)?-> wl_surface[@#][0-9]+\.attach\(wl_buffer'
+# The game's log, the protocol's lines (WAYLAND_DEBUG) with the watch's between them, reads as
+# below; newer Wayland libraries name the queue and write # for @.
+line_start='^\[ *[0-9.:]+\] +(\{[^}]*\} +)?'
+up_key="${line_start}wl_keyboard[@#][0-9]+\.key\([0-9]+, [0-9]+, 103, "
+log_lines() { wc -l <"$work/err"; }
+# log_has FROM PATTERN: whether a line of the game's log from line FROM on matches the pattern.
+log_has() { tail -n +"$1" "$work/err" | grep -Eq "$2"; }
+
+# held_up FROM: reads the game's log from line FROM on, from weston's press of Up to its release,
+# and prints how many key-downs of Up the game took meanwhile, the press's and its repeats', and
+# how many ms the key was held as the game saw it: from the press it read to the release it read,
+# on the protocol's times (ms since a point of its own that comes round every 4294967.296 ms).
+held_up() {
+    press="${up_key}1\)" release="${up_key}0\)" awk -v from="$1" '
+        function ms(line) {
+            if (!match(line, /^\[ *[0-9]+\.[0-9]+\]/)) {
+                print "cannot read the time of line " NR " of the game'\''s log: " line
+                bad = 1
+                exit
+            }
+            return substr(line, RSTART + 1, RLENGTH - 2) + 0
+        }
+        NR < from { next }
+        $0 ~ ENVIRON["press"] {
+            if (pressed) {
+                print "weston passed on a second press of Up before its release, at line " NR
+                bad = 1
+                exit
+            }
+            pressed = 1
+            t0 = ms($0)
+            next
+        }
+        pressed && $0 ~ ENVIRON["release"] { t1 = ms($0); released = 1; exit }
+        pressed && $0 == "key-down 38" { taken++ }
+        END {
+            if (bad) exit 1
+            if (!released) {
+                print "no press and release of Up from line " from " of the game'\''s log on"
+                exit 1
+            }
+            held = t1 - t0
+            if (held < 0) held += 4294967.296
+            printf "%d %.0f\n", taken, held
+        }' "$work/err"
 }
 
-# focus_game: a click on the well gives the game the keyboard, as a person's would.
+# repeat_bounds RATE DELAY HELD LATE: the fewest and most key-downs of a key held HELD ms, its press
+# and its repeats RATE times a second after DELAY ms, give or take the ms of the clocks' rounding.
+# A loop that is late for a repeat goes on from then, so the repeats it was late by LATE ms in
+# all can fall short by that many intervals and one; the game was late by no more than the
+# processor time it used and waited for meanwhile, a ms for each wake-up added.
+repeat_bounds() {
+    awk -v rate="$1" -v delay="$2" -v held="$3" -v late="$4" '
+        function count(span) { return span >= delay ? 2 + int((span - delay) / interval) : 1 }
+        BEGIN {
+            interval = int(1000 / rate)
+            most = count(held + 1)
+            least = count(held - 1)
+            missed = (late + least) / interval
+            least -= (missed > int(missed) ? int(missed) + 1 : missed) + 1
+            printf "%d %d\n", least < 1 ? 1 : least, most
+        }'
+}
+
+# Processor time the game has used and waited for, in ms.
+busy_ms() {
+    local used waited _
+    read -r used waited _ <"/proc/$pid/schedstat"
+    echo $(((used + waited) / 1000000))
+}
+
+# key_downs_since FROM: how many key-downs of Up the game took from line FROM of its log on.
+key_downs_since() { tail -n +"$1" "$work/err" | grep -cx 'key-down 38'; }
+# repeated_since FROM: whether the game took the press of Up and a repeat from line FROM on.
+repeated_since() { [ "$(key_downs_since "$1")" -ge 2 ]; }
+
+# wait_for SECONDS COMMAND...: runs the command every 50 ms until it succeeds, for that long at
+# most; fails when it never did.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# has_keyboard: whether weston's last word on the keyboard's focus gave it to the game.
+has_keyboard() {
+    grep -Eo "${line_start}wl_keyboard[@#][0-9]+\.(enter|leave)\(" "$work/err" | tail -n1 |
+        grep -q 'enter($'
+}
+
+# focus_game: a click on the well gives the game the keyboard, as a person's would; ends the
+# test when weston has not given it within 10 s.
 focus_game() {
     xdotool mousemove --window "$compositor" $((left + 250)) $((top + 300)) click 1 \
         mousemove --window "$compositor" $((output_width / 2)) 4
-    sleep 0.5
+    if ! wait_for 10 has_keyboard; then
+        echo "FAIL: weston did not give the game the keyboard within 10 s of a click on it"
+        exit 1
+    fi
 }
 
-# hold_rotate SECONDS: holds the rotate key (Up) that long and prints how many pictures the game
-# attached meanwhile.
-hold_rotate() {
-    local from
-    from=$(($(wc -l <"$work/err") + 1))
-    xdotool keydown Up sleep "$1" keyup Up
-    sleep 0.2
-    pictures_since "$from"
-}
-
-# For 1.3 s of holding, a press and then a repeat every 1000 / RATE ms after DELAY ms; the
-# drop timer adds a picture or two, and a frame of the compositor's may merge two.
-for setting in "20 300 17 27" "8 300 6 13"; do
-    read -r rate delay least most <<<"$setting"
+game=$key_watch
+for setting in "20 300" "8 300"; do
+    read -r rate delay <<<"$setting"
     weston_start 1 --config="$(weston_config "repeat-$rate" "[keyboard]" "repeat-rate=$rate" \
         "repeat-delay=$delay")"
     if game_start 1 WAYLAND_DEBUG=client; then
+        grep -Eq "${line_start}wl_keyboard[@#][0-9]+\.repeat_info\($rate, $delay\)" "$work/err" ||
+            fail "expected weston to tell the game its keyboard's repeat, $rate a second after \
+$delay ms"
         focus_game
-        seen=$(hold_rotate 1.3)
-        [ "$seen" -ge "$least" ] && [ "$seen" -le "$most" ] ||
-            fail "holding the rotate key 1.3 s at $rate a second after $delay ms: expected \
-$least to $most pictures, saw $seen"
+        from=$(($(log_lines) + 1))
+        busy=$(busy_ms)
+        xdotool keydown Up sleep 1.3 keyup Up
+        wait_for 10 log_has "$from" "${up_key}0\)"
+        late=$(($(busy_ms) - busy))
+        if held=$(held_up "$from"); then
+            read -r taken held <<<"$held"
+            read -r least most <<<"$(repeat_bounds "$rate" "$delay" "$held" "$late")"
+            echo "held $held ms at $rate a second after $delay ms: took $taken key-downs, $least" \
+                "to $most expected for $late ms of processor time used and waited for"
+            [ "$taken" -ge "$least" ] && [ "$taken" -le "$most" ] ||
+                fail "holding the rotate key $held ms at $rate a second after $delay ms: expected \
+$least to $most key-downs (the press and its repeats; $late ms of processor time used and waited \
+for), the game took $taken"
+        else
+            fail "holding the rotate key at $rate a second after $delay ms: $held"
+        fi
         if [ "$rate" = 20 ]; then
-            # The keyboard goes to another X window while the key is held: weston takes it from
-            # the game, whose repeat must stop at once.
+            # The keyboard goes to another X window while the key is held and repeats: weston
+            # takes it from the game, whose repeat must stop at once.
             xmessage -geometry +700+0 "elsewhere" &
             other=$!
             elsewhere=$(timeout 10 xdotool search --sync --name '^xmessage$' | head -n1)
             xdotool windowfocus --sync "$compositor"
             focus_game
-            xdotool keydown Up sleep 0.8
-            xdotool windowfocus --sync "$elsewhere"
-            sleep 0.3
-            from=$(($(wc -l <"$work/err") + 1))
-            sleep 1.2
-            seen=$(pictures_since "$from")
+            from=$(($(log_lines) + 1))
+            xdotool keydown Up
+            if ! wait_for 10 repeated_since "$from"; then
+                fail "expected the held rotate key to repeat within 10 s"
+            else
+                xdotool windowfocus --sync "$elsewhere"
+                left_game="${line_start}wl_keyboard[@#][0-9]+\.leave\("
+                if ! wait_for 10 log_has "$from" "$left_game"; then
+                    fail "expected weston to take the keyboard from the game within 10 s of \
+another X window taking the focus"
+                else
+                    sleep 1.2
+                    leave=$(tail -n +"$from" "$work/err" | grep -Enm1 "$left_game")
+                    seen=$(key_downs_since $((from + ${leave%%:*})))
+                    [ "$seen" -eq 0 ] ||
+                        fail "expected the repeat to stop when the game lost the keyboard; it \
+took $seen key-downs of the held key in the next 1.2 s"
+                fi
+            fi
             xdotool keyup Up
             kill "$other"
             wait "$other" 2>/dev/null
             other=
-            [ "$seen" -le 2 ] ||
-                fail "expected the repeat to stop when the game lost the keyboard; it drew \
-$seen pictures in the next 1.2 s"
         fi
         kill -TERM "$pid"
         expect_clean_end 10 "SIGTERM"
     fi
     weston_stop
 done
+game=$the_game
 
 # The kiosk shell makes every window fill the output: the game keeps its own size, its title bar
 # above it counted in.
