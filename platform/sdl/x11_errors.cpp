@@ -93,12 +93,13 @@ struct TGuard {
 };
 TGuard guard;
 
-// These run inside Xlib with the connection locked, so they make no requests of their own;
-// returning False leaves an event out of the queue.
+// Whether the program is ending, as the guard of this connection knows it.
 bool Ending(Display* display) {
     return display == guard.Connection && (guard.CloseAsked || TEndingSignals::Requested());
 }
 
+// These run inside Xlib with the connection locked, so they make no requests of their own;
+// returning False leaves an event out of the queue.
 Bool OnInput(Display* display, XEvent* event, xEvent* wire) {
     return guard.Inputs[wire->u.u.type & 0x7f](display, event, wire) && !Ending(display);
 }
