@@ -33,16 +33,23 @@ log_has() { tail -n +"$1" "$work/err" | grep -Eq "$2"; }
 # held_up FROM: reads the game's log from line FROM on, from weston's press of Up to its release,
 # and prints how many key-downs of Up the game took meanwhile, the press's and its repeats', and
 # how many ms the key was held as the game saw it: from the press it read to the release it read,
-# on the protocol's times (ms since a point of its own that comes round every 4294967.296 ms).
+# on the protocol's times. Older Wayland libraries write ms since a point of their own that comes
+# round every 4294967.296 ms, newer ones the time of day, which comes round at midnight.
 held_up() {
     press="${up_key}1\)" release="${up_key}0\)" awk -v from="$1" '
-        function ms(line) {
-            if (!match(line, /^\[ *[0-9]+\.[0-9]+\]/)) {
-                print "cannot read the time of line " NR " of the game'\''s log: " line
-                bad = 1
-                exit
+        function ms(line, parts) {
+            if (match(line, /^\[ *[0-9]+\.[0-9]+\]/)) {
+                round = 4294967.296
+                return substr(line, RSTART + 1, RLENGTH - 2) + 0
             }
-            return substr(line, RSTART + 1, RLENGTH - 2) + 0
+            if (match(line, /^\[[0-9]+:[0-9]+:[0-9]+\.[0-9]+\]/)) {
+                split(substr(line, 2, RLENGTH - 2), parts, ":")
+                round = 86400000
+                return ((parts[1] * 60 + parts[2]) * 60 + parts[3]) * 1000
+            }
+            print "cannot read the time of line " NR " of the game'\''s log: " line
+            bad = 1
+            exit
         }
         NR < from { next }
         $0 ~ ENVIRON["press"] {
@@ -64,7 +71,7 @@ held_up() {
                 exit 1
             }
             held = t1 - t0
-            if (held < 0) held += 4294967.296
+            if (held < 0) held += round
             printf "%d %.0f\n", taken, held
         }' "$work/err"
 }
