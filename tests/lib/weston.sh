@@ -67,13 +67,16 @@ weston_stop() {
 # $work/err, and waits until
 # weston shows its window as the headless backend draws it ($grab_window, $headless_match); sets
 # pid, and left and top to the client area's place in weston's X window. Returns 1 when it does
-# not show.
+# not show. As the programs that x11_start (x11_window.sh) starts, the game has a process group
+# of its own: a game held still (SIGSTOP) must not be hung up with the group of the test run.
 game_start() {
     local scale=$1
     shift
+    set -m
     env --default-signal -u DISPLAY WAYLAND_DISPLAY=crumlet-test "$@" "$game" >"$work/out" \
         2>"$work/err" &
     pid=$!
+    set +m
     local _ match=
     for _ in $(seq 50); do
         "$grab_window" "$compositor" 0 0 $((output_width * scale)) $((output_height * scale)) \

@@ -10,11 +10,19 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 # x11_start CAPTION PROGRAM [ARGUMENTS...]: starts the program with its output in
 # $work/out and $work/err and sets window to the id of its window with that caption.
 # Ends the test when no such window shows within 30 s: nothing else can be checked then.
+# The program runs in a process group of its own (job control is on for its start alone), which
+# its parent, this shell, ties to the session for as long as the test runs. In the group of the
+# test run it would share the fate of that group: when the group loses its last tie to the
+# session (the shell that started the run leaves while the run goes on), the kernel hangs up
+# every process stopped in it, and a program held still by the test (SIGSTOP) takes the SIGHUP
+# as a request to end, quietly and with status 0.
 x11_start() {
     local caption=$1
     shift
+    set -m
     "$@" >"$work/out" 2>"$work/err" &
     pid=$!
+    set +m
     local pattern
     pattern="^$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$caption")\$"
     window=$(timeout 30 xdotool search --sync --onlyvisible --name "$pattern" | head -n1)
