@@ -128,7 +128,7 @@ that another program set: it is not a list of atoms"
     fi
 done
 
-# A script's background job starts with interrupts ignored, so the game is given them back.
+# Each signal's default handling is given to the game, whatever the test's shell started it with.
 for signal in TERM INT HUP; do
     x11_start "Crumlet-32 v1.0" env --default-signal="$signal" "$game"
     since=$(now_ms)
