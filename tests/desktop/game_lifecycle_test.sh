@@ -85,9 +85,18 @@ kill "$flood" 2>/dev/null
 wait "$flood" 2>/dev/null
 flood=
 
+# flood_running: whether the flood still sends (its process has not ended).
+flood_running() {
+    local state
+    state=$(ps -o stat= -p "$flood" 2>/dev/null)
+    [ -n "$state" ] && [[ $state != Z* ]]
+}
+
 # Another program floods the well with clicks through XTest, faster than any game can take them
 # in, and goes on for minutes; a close or a signal in the middle must not wait for the flood to
-# be played out or to stop, so both are given 5 s.
+# be played out or to stop: the game must end while the flood still goes on. The bound of 30 s
+# only catches a hang, since a game that waited would run for as long as the flood: on a machine
+# loaded many times over, the sanitized game can take seconds to read what came before a close.
 for ending in close TERM; do
     x11_start "Crumlet-32 v1.0" "$game"
     xdotool mousemove --window "$window" 250 160
@@ -103,7 +112,9 @@ for ending in close TERM; do
     else
         kill -s TERM "$pid"
     fi
-    expect_end "a $ending during a flood of clicks from another program" 5 0 ""
+    expect_end "a $ending during a flood of clicks from another program" 30 0 ""
+    flood_running || fail "a $ending during a flood of clicks from another program: the flood \
+was over before the game ended"
     kill "$flood" 2>/dev/null
     wait "$flood" 2>/dev/null
     flood=
