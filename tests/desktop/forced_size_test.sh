@@ -59,6 +59,12 @@ if [ -n "$wm_pid" ]; then
         exit 1
     }
 fi
+if [ "$wm" = xfwm4 ]; then
+    # dbus-run-session ends its session bus, and with it what the bus started for xfwm4 (its
+    # settings daemon, the accessibility bus), once xfwm4 has ended; ended itself, it leaves them
+    # all running. So the end of the test ends xfwm4.
+    wm_pid=$(pgrep -P "$wm_pid" -x xfwm4)
+fi
 
 # window_size: sets width and height to the window's client size now.
 window_size() {
