@@ -23,11 +23,21 @@ x11_start() {
     "$@" >"$work/out" 2>"$work/err" &
     pid=$!
     set +m
-    local pattern
+    local pattern deadline=$((SECONDS + 30))
     pattern="^$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$caption")\$"
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "$pattern" | head -n1)
+    # xdotool's search ends with an X error when a window goes while it looks at it, as SDL's
+    # first window does on a 30-bit screen, where SDL replaces it: the search goes on until the
+    # 30 s are over.
+    window=
+    while [ -z "$window" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        window=$(timeout $((deadline - SECONDS)) xdotool search --sync --onlyvisible \
+            --name "$pattern" 2>"$work/search" | head -n1)
+        [ -n "$window" ] || sleep 0.1
+    done
     if [ -z "$window" ]; then
         echo "FAIL: expected a window named \"$caption\" within 30 s; none appeared"
+        echo "the search's last errors:"
+        cat "$work/search"
         echo "the program's errors:"
         cat "$work/err"
         exit 1
