@@ -4,7 +4,8 @@
 // anywhere in the grab by its title picture, so a compositor's frame and desktop around it do
 // not matter. BITS says how many of each channel's top bits to compare, as a screen of fewer
 // bits keeps them: 8 for all, or red, green and blue apart, as 565. Prints "at X Y kind K next N
-// column C row R", or why nothing matched.
+// column C row R", or why nothing matched. With "place" after BITS it says only where the window
+// is, "at X Y", from all of it but the well and the preview: that holds while any piece falls.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +95,22 @@ private:
     int y_ = 0;
 };
 
+// Whether the framebuffer's window shows in the grab, all of it but the well and the preview;
+// says why not on standard output.
+bool Located(TComparison& comparison, const TPixelBuffer& framebuffer) {
+    if (!comparison.Find(framebuffer)) {
+        std::printf("the game's title picture shows nowhere in the grab\n");
+        return false;
+    }
+    if (!comparison.SameAround(framebuffer)) {
+        std::printf("the title shows at %d %d, but the window around the well and the preview "
+                    "differs from the headless game's\n",
+                    comparison.X(), comparison.Y());
+        return false;
+    }
+    return true;
+}
+
 struct TPlace {
     int Kind = 0;
     int Col = 0;
@@ -116,17 +133,8 @@ int Match(TComparison& comparison) {
             DealAt(session, kind);
             SetUpApplication();
             session.Start();
-            if (kind == 1 && shift == -Shifts) {
-                if (!comparison.Find(session.Framebuffer())) {
-                    std::printf("the game's title picture shows nowhere in the grab\n");
-                    return 1;
-                }
-                if (!comparison.SameAround(session.Framebuffer())) {
-                    std::printf("the title shows at %d %d, but the window around the well and "
-                                "the preview differs from the headless game's\n",
-                                comparison.X(), comparison.Y());
-                    return 1;
-                }
+            if (kind == 1 && shift == -Shifts && !Located(comparison, session.Framebuffer())) {
+                return 1;
             }
             if (previewWanted && comparison.Same(session.Framebuffer(), Preview)) {
                 next = kind;
@@ -181,6 +189,19 @@ std::uint32_t ChannelMask(const std::string& bits) {
     throw std::invalid_argument("the bits '" + bits + "' are not one digit or three from 1 to 8");
 }
 
+// Says where the window shows, "at X Y"; returns 1 with the reason when it shows nowhere.
+int Place(TComparison& comparison) {
+    THeadlessSession session;
+    DealAt(session, 1);
+    SetUpApplication();
+    session.Start();
+    if (!Located(comparison, session.Framebuffer())) {
+        return 1;
+    }
+    std::printf("at %d %d\n", comparison.X(), comparison.Y());
+    return 0;
+}
+
 int Number(const char* text, const char* what, int least, int most) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
@@ -195,15 +216,16 @@ int Number(const char* text, const char* what, int least, int most) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: headless_match GRAB.ppm SCALE BITS\n");
+    const bool placeOnly = argc == 5 && std::string(argv[4]) == "place";
+    if (argc != 4 && !placeOnly) {
+        std::fprintf(stderr, "usage: headless_match GRAB.ppm SCALE BITS [place]\n");
         return 2;
     }
     try {
         const TPixelBuffer grab = ReadPpm(argv[1]);
         const int scale = Number(argv[2], "scale", 1, 8);
         TComparison comparison(grab, scale, ChannelMask(argv[3]));
-        return Match(comparison);
+        return placeOnly ? Place(comparison) : Match(comparison);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "headless_match: %s\n", error.what());
         return 2;

@@ -22,8 +22,7 @@ caption="Crumlet-32 v1.0"
 
 source "$(dirname "$0")/../lib/x11_window.sh"
 source "$(dirname "$0")/../lib/weston.sh"
-# A game held still while a grab of it is matched (check_move) gets its end when it goes on.
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null
     weston_stop; rm -rf "$work"' EXIT
 
 # The well, PBWell, in weston's X window at scale 1.
@@ -99,8 +98,8 @@ at scale $scale, saw: $seen"
 # pointer moves only once the game has asked weston to move the window, as a person's hand would
 # wait for the window to follow. How far it goes is weston's: under load its X11 input at scale 2
 # can miss part of the pointer's way, so the window must have moved that way, by however much.
-# The game is held still while a grab is matched, which plays dozens of headless games: the match
-# needs the first piece still falling.
+# The window is found by all of it but the well and the preview, as a slow machine may have
+# landed the first piece by then.
 check_move() {
     local scale=$1 was_left=$left was_top=$top _ match=
     xdotool $(point_at $((left + 100 * scale)) $((top - 10 * scale))) mousedown 1
@@ -115,9 +114,7 @@ check_move() {
     for _ in $(seq 50); do
         "$grab_window" "$compositor" 0 0 $((output_width * scale)) $((output_height * scale)) \
             "$work/screen.ppm"
-        kill -STOP "$pid" 2>/dev/null
-        match=$("$headless_match" "$work/screen.ppm" "$scale" 8)
-        kill -CONT "$pid" 2>/dev/null
+        match=$("$headless_match" "$work/screen.ppm" "$scale" 8 place)
         [[ $match == at* ]] && read -r _ left top _ <<<"$match"
         [ "$left" -gt "$was_left" ] && [ "$top" -lt "$was_top" ] && return
         sleep 0.1
@@ -136,14 +133,21 @@ close_by_close_box() {
 }
 
 for scale in 1 2; do
+    step "weston at scale $scale"
     weston_start "$scale"
+    step "the game at scale $scale"
     if game_start "$scale"; then
+        step "its title bar"
         check_title_bar "$scale"
         if [ "$scale" -eq 1 ]; then
+            step "a Left key"
             check_left_key
+            step "clicks on the well"
             check_click
+            step "the title bar's focus"
             check_title_bar 1 active
         fi
+        step "its close box"
         close_by_close_box "$scale"
         [ -s "$work/err" ] && fail "expected nothing on standard error at scale $scale, saw: \
 $(cat "$work/err")"
@@ -153,8 +157,10 @@ $(cat "$work/out")"
     # A weston of its own for the next game: the grab could still show the last picture of the
     # game that just closed, at another place.
     weston_stop
+    [ "$scale" -eq 2 ] && step "a drag on the title bar, then SIGTERM"
     if [ "$scale" -eq 2 ] && weston_start 2 && game_start 2 WAYLAND_DEBUG=client; then
         check_move 2
+        step "SIGTERM"
         kill -TERM "$pid"
         expect_clean_end 10 "SIGTERM"
         grep -Ev '^\[ *[0-9.:]+\] ' "$work/err" >"$work/errors"
