@@ -7,6 +7,7 @@
 #include <X11/extensions/XTest.h>
 
 #include "platform/sdl/x11.h"
+#include "wm_delete.h"
 
 namespace {
 
@@ -75,14 +76,7 @@ TGuardedClicks::TSeen TGuardedClicks::AskToClose() {
     if (other == nullptr) {
         throw std::runtime_error("cannot open a second connection to the X display");
     }
-    XEvent close{};
-    close.xclient.type = ClientMessage;
-    close.xclient.window = window_;
-    close.xclient.message_type = XInternAtom(other, "WM_PROTOCOLS", False);
-    close.xclient.format = 32;
-    close.xclient.data.l[0] = static_cast<long>(XInternAtom(other, "WM_DELETE_WINDOW", False));
-    close.xclient.data.l[1] = CurrentTime;
-    XSendEvent(other, window_, False, NoEventMask, &close);
+    SendWmDelete(other, window_);
     XCloseDisplay(other);
     return TakeSeen();
 }
