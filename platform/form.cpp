@@ -98,11 +98,8 @@ void TForm::Show() {
 void TForm::AllocateFramebuffer() {
     if (const std::optional<TLentPixels> lent = window_->LendPixels(clientWidth_, clientHeight_)) {
         framebuffer_.Borrow(lent->Pixels, lent->Width, lent->Height);
-    } else if (framebuffer_.Width() == clientWidth_ && framebuffer_.Height() == clientHeight_ &&
-               !framebuffer_.Borrowed()) {
-        return;
     } else {
-        framebuffer_.ResizeForPainting(clientWidth_, clientHeight_);
+        framebuffer_.Resize(clientWidth_, clientHeight_);
     }
     canvas_.SetClipRect(ClientRect());
     for (TControl* control : controls_) {
