@@ -86,7 +86,7 @@ void TForm::Show() {
     window_->Form = this;
     AllocateFramebuffer();
     // Whatever was drawn while hidden never showed; the first paint draws everything afresh.
-    changed_.Take();
+    changed_.Rects.clear();
     Invalidate();
     Update();
 }
@@ -170,21 +170,20 @@ bool TForm::PaintInvalid() {
     for (TControl* control : controls_) {
         control->InvalidateIfChanged();
     }
-    if (invalid_.Empty()) {
+    if (invalid_.Rects.empty()) {
         return false;
     }
-    for (const TRect& rect : invalid_.Take()) {
+    for (const TRect& rect : std::exchange(invalid_.Rects, {})) {
         Paint(rect);
     }
     return true;
 }
 
 void TForm::PresentChanges() {
-    if (!window_ || changed_.Empty()) {
+    if (!window_ || changed_.Rects.empty()) {
         return;
     }
-    const std::vector<TRect> rects = changed_.Take();
-    if (!window_->Present(framebuffer_, rects)) {
+    if (!window_->Present(framebuffer_, std::exchange(changed_.Rects, {}))) {
         // The pixels drawn into went with the window system's old ones: none is read again.
         framebuffer_ = TPixelBuffer();
         AllocateFramebuffer();

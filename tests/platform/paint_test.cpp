@@ -382,7 +382,7 @@ TEST(Region, JoinsOnlyWhereTheRectangleAroundAddsNoPixel) {
         for (const TRect& rect : c.Added) {
             region.Add(rect);
         }
-        EXPECT_EQ(region.Take(), c.Kept) << c.What;
+        EXPECT_EQ(region.Rects, c.Kept) << c.What;
     }
 }
 
