@@ -27,22 +27,22 @@ TForm::~TForm() {
 }
 
 void TForm::SetCaption(std::string caption) {
-    caption_ = std::move(caption);
+    request_.Caption = std::move(caption);
     if (window_) {
-        window_->SetCaption(caption_);
+        window_->SetCaption(request_.Caption);
     }
 }
 
 void TForm::SetClientWidth(int width) {
-    Resize(width, clientHeight_);
+    Resize(width, ClientHeight());
 }
 
 void TForm::SetClientHeight(int height) {
-    Resize(clientWidth_, height);
+    Resize(ClientWidth(), height);
 }
 
 void TForm::Resize(int width, int height) {
-    if (width == clientWidth_ && height == clientHeight_) {
+    if (width == ClientWidth() && height == ClientHeight()) {
         return;
     }
     if (window_) {
@@ -52,12 +52,12 @@ void TForm::Resize(int width, int height) {
         throw std::invalid_argument("the window '" + Name + "' cannot be " + std::to_string(width) +
                                     " x " + std::to_string(height));
     }
-    clientWidth_ = width;
-    clientHeight_ = height;
+    request_.ClientWidth = width;
+    request_.ClientHeight = height;
 }
 
 void TForm::SetColor(TColor color) {
-    color_ = color;
+    request_.Color = color;
     Invalidate();
 }
 
@@ -73,16 +73,7 @@ void TForm::Show() {
     if (ClientRect().IsEmpty()) {
         throw std::logic_error("the window '" + Name + "' has no client size to show");
     }
-    TWindowRequest request;
-    request.Caption = caption_;
-    request.ClientWidth = ClientWidth();
-    request.ClientHeight = ClientHeight();
-    request.BorderStyle = borderStyle_;
-    request.Position = position_;
-    request.Left = left_;
-    request.Top = top_;
-    request.Color = color_;
-    window_ = Loop().Backend().OpenWindow(request);
+    window_ = Loop().Backend().OpenWindow(request_);
     window_->Form = this;
     AllocateFramebuffer();
     // Whatever was drawn while hidden never showed; the first paint draws everything afresh.
@@ -96,10 +87,11 @@ void TForm::Show() {
 // the whole of it next, so its new pixels are painted before anything presents them. Where the
 // window lends its own pixels, the form draws straight into them and keeps none.
 void TForm::AllocateFramebuffer() {
-    if (const std::optional<TLentPixels> lent = window_->LendPixels(clientWidth_, clientHeight_)) {
+    if (const std::optional<TLentPixels> lent =
+            window_->LendPixels(ClientWidth(), ClientHeight())) {
         framebuffer_.Borrow(lent->Pixels, lent->Width, lent->Height);
     } else {
-        framebuffer_.Resize(clientWidth_, clientHeight_);
+        framebuffer_.Resize(ClientWidth(), ClientHeight());
     }
     canvas_.SetClipRect(ClientRect());
     for (TControl* control : controls_) {
@@ -128,7 +120,7 @@ void TForm::Expose(const TRect& area) {
     if (!window_) {
         return;
     }
-    if (framebuffer_.Width() != clientWidth_ || framebuffer_.Height() != clientHeight_) {
+    if (framebuffer_.Bounds() != ClientRect()) {
         AllocateFramebuffer();
         Invalidate();
         return;
@@ -218,7 +210,7 @@ void TForm::RemoveControl(TControl* control) {
 // each clipped to the rectangle, so later controls lie over earlier ones.
 void TForm::Paint(const TRect& rect) {
     canvas_.SetClipRect(rect);
-    canvas_.Brush.Color = color_;
+    canvas_.Brush.Color = request_.Color;
     canvas_.FillRect(rect);
     canvas_.SetClipRect(ClientRect());
     // A handler may add or remove controls while painting; walk a copy of the list.
