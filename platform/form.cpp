@@ -184,9 +184,7 @@ void TForm::PresentChanges() {
 }
 
 void TForm::DoCreate() {
-    if (TNotifyEvent handler = OnCreate) {
-        handler(this);
-    }
+    Raise(OnCreate, this);
 }
 
 void TForm::DoDestroy() {
@@ -194,9 +192,7 @@ void TForm::DoDestroy() {
         return;
     }
     destroyed_ = true;
-    if (TNotifyEvent handler = OnDestroy) {
-        handler(this);
-    }
+    Raise(OnDestroy, this);
 }
 
 void TForm::RemoveControl(TControl* control) {
