@@ -76,16 +76,13 @@ void TForm::Show() {
     window_ = Loop().Backend().OpenWindow(request_);
     window_->Form = this;
     AllocateFramebuffer();
-    // Whatever was drawn while hidden never showed; the first paint draws everything afresh.
-    changed_.Rects.clear();
-    Invalidate();
     Update();
 }
 
 // Until now every canvas of the form clipped to an empty buffer, so nothing drawn while hidden
-// landed anywhere; from here on each clips to the real client area. Every caller invalidates
-// the whole of it next, so its new pixels are painted before anything presents them. Where the
-// window lends its own pixels, the form draws straight into them and keeps none.
+// landed anywhere; from here on each clips to the real client area. All of it needs paint, so
+// its new pixels are painted before anything presents them. Where the window lends its own
+// pixels, the form draws straight into them and keeps none.
 void TForm::AllocateFramebuffer() {
     if (const std::optional<TLentPixels> lent =
             window_->LendPixels(ClientWidth(), ClientHeight())) {
@@ -97,6 +94,7 @@ void TForm::AllocateFramebuffer() {
     for (TControl* control : controls_) {
         control->FramebufferResized();
     }
+    Invalidate();
 }
 
 void TForm::Close() {
@@ -122,7 +120,6 @@ void TForm::Expose(const TRect& area) {
     }
     if (framebuffer_.Bounds() != ClientRect()) {
         AllocateFramebuffer();
-        Invalidate();
         return;
     }
     changed_.Add(area.Intersect(ClientRect()));
@@ -179,7 +176,6 @@ void TForm::PresentChanges() {
         // The pixels drawn into went with the window system's old ones: none is read again.
         framebuffer_ = TPixelBuffer();
         AllocateFramebuffer();
-        Invalidate();
     }
 }
 
