@@ -139,17 +139,14 @@ void TApplication::DeliverDue(bool askForInput, bool waitFollows) {
 bool TApplication::DeliverInput(std::optional<TBackendEvent> first) {
     const TBatch batch(loop_.DeliveringInput);
     int delivered = 0;
-    if (first) {
-        Dispatch(*first);
-        ++delivered;
-    }
-    while (delivered < InputBatch && !loop_.Terminated) {
-        std::optional<TBackendEvent> event = Backend().PollEvent();
-        if (!event) {
-            break;
-        }
+    std::optional<TBackendEvent> event = first ? std::move(first) : Backend().PollEvent();
+    while (event) {
         Dispatch(*event);
         ++delivered;
+        if (delivered == InputBatch || loop_.Terminated) {
+            break;
+        }
+        event = Backend().PollEvent();
     }
     if (delivered > 0) {
         PresentChanges();

@@ -63,8 +63,8 @@ public:
                                        std::span<const TRect> changed) = 0;
 };
 
-// The one door to the window system: a clock, windows, and events. The real one talks to
-// SDL; the headless one runs on a virtual clock with scripted input.
+// The one door to the window system: a clock, windows, and events. The real ones talk to SDL
+// or to Wayland; the headless one runs on a virtual clock with scripted input.
 class TBackend {
 public:
     virtual ~TBackend() = default;

@@ -13,10 +13,6 @@ void Edge(TCanvas& canvas, const TRect& box, TColor topLeft, TColor bottomRight)
     canvas.FillRect(TRect{box.Right - 1, box.Top + 1, box.Right, box.Bottom});
 }
 
-void Outline(TCanvas& canvas, const TRect& box, TColor colour) {
-    Edge(canvas, box, colour, colour);
-}
-
 } // namespace
 
 void TLabel::InvalidateIfChanged() {
@@ -105,8 +101,8 @@ void TBevel::Paint() {
         return;
     }
     // The groove: a dark outline one pixel up and left of a light one.
-    Outline(canvas, TRect{box.Left, box.Top, box.Right - 1, box.Bottom - 1}, dark);
-    Outline(canvas, TRect{box.Left + 1, box.Top + 1, box.Right, box.Bottom}, light);
+    Edge(canvas, TRect{box.Left, box.Top, box.Right - 1, box.Bottom - 1}, dark, dark);
+    Edge(canvas, TRect{box.Left + 1, box.Top + 1, box.Right, box.Bottom}, light, light);
 }
 
 void TPaintBox::Repaint() {
@@ -115,17 +111,12 @@ void TPaintBox::Repaint() {
 }
 
 void TPaintBox::Click() {
-    // A copy, so a handler that rebinds the event does not pull the code from under itself.
-    if (TNotifyEvent handler = OnClick) {
-        handler(this);
-    }
+    Raise(OnClick, this);
 }
 
 void TPaintBox::Paint() {
     TCanvas& canvas = Canvas();
     canvas.Font = Parent()->Font();
     canvas.Brush.Color = Parent()->Color();
-    if (TNotifyEvent handler = OnPaint) {
-        handler(this);
-    }
+    Raise(OnPaint, this);
 }

@@ -38,3 +38,11 @@ private:
 // reads it back: changing it changes nothing.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
+
+// Raises the event through a copy of its handler, so a handler that rebinds the event does not
+// pull its own code from under itself; an event with no handler raises nothing.
+inline void Raise(TNotifyEvent event, TObject* sender) {
+    if (event) {
+        event(sender);
+    }
+}

@@ -27,22 +27,22 @@ TForm::~TForm() {
 }
 
 void TForm::SetCaption(std::string caption) {
-    caption_ = std::move(caption);
+    request_.Caption = std::move(caption);
     if (window_) {
-        window_->SetCaption(caption_);
+        window_->SetCaption(request_.Caption);
     }
 }
 
 void TForm::SetClientWidth(int width) {
-    Resize(width, clientHeight_);
+    Resize(width, ClientHeight());
 }
 
 void TForm::SetClientHeight(int height) {
-    Resize(clientWidth_, height);
+    Resize(ClientWidth(), height);
 }
 
 void TForm::Resize(int width, int height) {
-    if (width == clientWidth_ && height == clientHeight_) {
+    if (width == ClientWidth() && height == ClientHeight()) {
         return;
     }
     if (window_) {
@@ -52,12 +52,12 @@ void TForm::Resize(int width, int height) {
         throw std::invalid_argument("the window '" + Name + "' cannot be " + std::to_string(width) +
                                     " x " + std::to_string(height));
     }
-    clientWidth_ = width;
-    clientHeight_ = height;
+    request_.ClientWidth = width;
+    request_.ClientHeight = height;
 }
 
 void TForm::SetColor(TColor color) {
-    color_ = color;
+    request_.Color = color;
     Invalidate();
 }
 
@@ -73,41 +73,28 @@ void TForm::Show() {
     if (ClientRect().IsEmpty()) {
         throw std::logic_error("the window '" + Name + "' has no client size to show");
     }
-    TWindowRequest request;
-    request.Caption = caption_;
-    request.ClientWidth = ClientWidth();
-    request.ClientHeight = ClientHeight();
-    request.BorderStyle = borderStyle_;
-    request.Position = position_;
-    request.Left = left_;
-    request.Top = top_;
-    request.Color = color_;
-    window_ = Loop().Backend().OpenWindow(request);
+    window_ = Loop().Backend().OpenWindow(request_);
     window_->Form = this;
     AllocateFramebuffer();
-    // Whatever was drawn while hidden never showed; the first paint draws everything afresh.
-    changed_.Take();
-    Invalidate();
     Update();
 }
 
 // Until now every canvas of the form clipped to an empty buffer, so nothing drawn while hidden
-// landed anywhere; from here on each clips to the real client area. Every caller invalidates
-// the whole of it next, so its new pixels are painted before anything presents them. Where the
-// window lends its own pixels, the form draws straight into them and keeps none.
+// landed anywhere; from here on each clips to the real client area. All of it needs paint, so
+// its new pixels are painted before anything presents them. Where the window lends its own
+// pixels, the form draws straight into them and keeps none.
 void TForm::AllocateFramebuffer() {
-    if (const std::optional<TLentPixels> lent = window_->LendPixels(clientWidth_, clientHeight_)) {
+    if (const std::optional<TLentPixels> lent =
+            window_->LendPixels(ClientWidth(), ClientHeight())) {
         framebuffer_.Borrow(lent->Pixels, lent->Width, lent->Height);
-    } else if (framebuffer_.Width() == clientWidth_ && framebuffer_.Height() == clientHeight_ &&
-               !framebuffer_.Borrowed()) {
-        return;
     } else {
-        framebuffer_.ResizeForPainting(clientWidth_, clientHeight_);
+        framebuffer_.Resize(ClientWidth(), ClientHeight());
     }
     canvas_.SetClipRect(ClientRect());
     for (TControl* control : controls_) {
         control->FramebufferResized();
     }
+    Invalidate();
 }
 
 void TForm::Close() {
@@ -131,9 +118,8 @@ void TForm::Expose(const TRect& area) {
     if (!window_) {
         return;
     }
-    if (framebuffer_.Width() != clientWidth_ || framebuffer_.Height() != clientHeight_) {
+    if (framebuffer_.Bounds() != ClientRect()) {
         AllocateFramebuffer();
-        Invalidate();
         return;
     }
     changed_.Add(area.Intersect(ClientRect()));
@@ -173,32 +159,28 @@ bool TForm::PaintInvalid() {
     for (TControl* control : controls_) {
         control->InvalidateIfChanged();
     }
-    if (invalid_.Empty()) {
+    if (invalid_.Rects.empty()) {
         return false;
     }
-    for (const TRect& rect : invalid_.Take()) {
+    for (const TRect& rect : std::exchange(invalid_.Rects, {})) {
         Paint(rect);
     }
     return true;
 }
 
 void TForm::PresentChanges() {
-    if (!window_ || changed_.Empty()) {
+    if (!window_ || changed_.Rects.empty()) {
         return;
     }
-    const std::vector<TRect> rects = changed_.Take();
-    if (!window_->Present(framebuffer_, rects)) {
+    if (!window_->Present(framebuffer_, std::exchange(changed_.Rects, {}))) {
         // The pixels drawn into went with the window system's old ones: none is read again.
         framebuffer_ = TPixelBuffer();
         AllocateFramebuffer();
-        Invalidate();
     }
 }
 
 void TForm::DoCreate() {
-    if (TNotifyEvent handler = OnCreate) {
-        handler(this);
-    }
+    Raise(OnCreate, this);
 }
 
 void TForm::DoDestroy() {
@@ -206,9 +188,7 @@ void TForm::DoDestroy() {
         return;
     }
     destroyed_ = true;
-    if (TNotifyEvent handler = OnDestroy) {
-        handler(this);
-    }
+    Raise(OnDestroy, this);
 }
 
 void TForm::RemoveControl(TControl* control) {
@@ -222,7 +202,7 @@ void TForm::RemoveControl(TControl* control) {
 // each clipped to the rectangle, so later controls lie over earlier ones.
 void TForm::Paint(const TRect& rect) {
     canvas_.SetClipRect(rect);
-    canvas_.Brush.Color = color_;
+    canvas_.Brush.Color = request_.Color;
     canvas_.FillRect(rect);
     canvas_.SetClipRect(ClientRect());
     // A handler may add or remove controls while painting; walk a copy of the list.

@@ -24,27 +24,27 @@ public:
     static constexpr std::string_view StaticClassName = "TForm";
     std::string_view ClassName() const override { return StaticClassName; }
 
-    const std::string& Caption() const { return caption_; }
+    const std::string& Caption() const { return request_.Caption; }
     void SetCaption(std::string caption);
-    TFormBorderStyle BorderStyle() const { return borderStyle_; }
-    void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
-    TPosition Position() const { return position_; }
-    void SetPosition(TPosition position) { position_ = position; }
+    TFormBorderStyle BorderStyle() const { return request_.BorderStyle; }
+    void SetBorderStyle(TFormBorderStyle style) { request_.BorderStyle = style; }
+    TPosition Position() const { return request_.Position; }
+    void SetPosition(TPosition position) { request_.Position = position; }
     // The window's place on the screen when Position is poDesigned.
-    int Left() const { return left_; }
-    void SetLeft(int left) { left_ = left; }
-    int Top() const { return top_; }
-    void SetTop(int top) { top_ = top; }
+    int Left() const { return request_.Left; }
+    void SetLeft(int left) { request_.Left = left; }
+    int Top() const { return request_.Top; }
+    void SetTop(int top) { request_.Top = top; }
 
-    int ClientWidth() const { return clientWidth_; }
-    int ClientHeight() const { return clientHeight_; }
+    int ClientWidth() const { return request_.ClientWidth; }
+    int ClientHeight() const { return request_.ClientHeight; }
     // The window has a fixed size, so the client size can only change before it is shown;
     // later it throws std::logic_error.
     void SetClientWidth(int width);
     void SetClientHeight(int height);
-    TRect ClientRect() const { return TRect{0, 0, clientWidth_, clientHeight_}; }
+    TRect ClientRect() const { return TRect{0, 0, request_.ClientWidth, request_.ClientHeight}; }
 
-    TColor Color() const { return color_; }
+    TColor Color() const { return request_.Color; }
     void SetColor(TColor color);
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
@@ -109,16 +109,9 @@ private:
     TControl* ControlAt(TPoint position) const;
 
     TMessageLoop* loop_ = nullptr;
-    std::string caption_;
-    TFormBorderStyle borderStyle_ = bsSingle;
-    TPosition position_ = poDesigned;
-    int left_ = 0;
-    int top_ = 0;
-    TColor color_ = clBtnFace;
+    // The caption, client size, border, place and colour the window is opened with.
+    TWindowRequest request_;
     TFont font_;
-
-    int clientWidth_ = 0;
-    int clientHeight_ = 0;
     // Stays empty until the window is first shown, so a form that is never shown (the help
     // window) never holds a client area's worth of pixels.
     TPixelBuffer framebuffer_;

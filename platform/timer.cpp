@@ -48,9 +48,7 @@ void TTimer::SetOnTimer(TNotifyEvent handler) {
 }
 
 void TTimer::Tick() {
-    if (TNotifyEvent handler = onTimer_) {
-        handler(this);
-    }
+    Raise(onTimer_, this);
 }
 
 void TTimer::Restart() {

@@ -10,29 +10,21 @@ namespace {
 
 // Little-endian fields. Callers check lengths before reading, so an out-of-range read here is a
 // fault in the caller, not in the file.
-std::uint32_t ReadLittleEndian(std::span<const std::byte> bytes, std::size_t at,
-                               std::size_t width) {
-    if (at > bytes.size() || width > bytes.size() - at) {
+template <class TField>
+TField ReadLittleEndian(std::span<const std::byte> bytes, std::size_t at) {
+    if (at > bytes.size() || sizeof(TField) > bytes.size() - at) {
         throw std::out_of_range("a field read runs past the end of its bytes");
     }
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < width; ++i) {
+    for (std::size_t i = 0; i < sizeof(TField); ++i) {
         value |= std::to_integer<std::uint32_t>(bytes[at + i]) << (8 * i);
     }
-    return value;
+    return static_cast<TField>(value);
 }
 
-std::uint8_t ReadU8(std::span<const std::byte> bytes, std::size_t at) {
-    return static_cast<std::uint8_t>(ReadLittleEndian(bytes, at, 1));
-}
-
-std::uint16_t ReadU16(std::span<const std::byte> bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(ReadLittleEndian(bytes, at, 2));
-}
-
-std::uint32_t ReadU32(std::span<const std::byte> bytes, std::size_t at) {
-    return ReadLittleEndian(bytes, at, 4);
-}
+constexpr auto ReadU8 = ReadLittleEndian<std::uint8_t>;
+constexpr auto ReadU16 = ReadLittleEndian<std::uint16_t>;
+constexpr auto ReadU32 = ReadLittleEndian<std::uint32_t>;
 
 EResourceError Fault(const std::string& what, const std::string& text) {
     return EResourceError(what + ": " + text);

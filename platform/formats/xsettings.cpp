@@ -26,18 +26,15 @@ public:
         return value;
     }
 
-    std::string Text(std::uint64_t length, std::string_view what) {
+    // Strings are padded to a whole number of four-byte units.
+    std::string Text(std::uint64_t length, const std::string& what) {
         Need(length, what);
         std::string text(reinterpret_cast<const char*>(bytes_.data() + offset_), length);
-        offset_ += length;
-        return text;
-    }
-
-    // Strings are padded to a whole number of four-byte units.
-    void SkipPadding(std::uint64_t length, std::string_view what) {
         const std::uint64_t padding = (4 - length % 4) % 4;
-        Need(padding, what);
+        offset_ += length;
+        Need(padding, "the padding after " + what);
         offset_ += padding;
+        return text;
     }
 
     [[noreturn]] void Fail(std::size_t at, const std::string& problem) const {
@@ -68,9 +65,7 @@ TXSettingValue ReadValue(TSettingsReader& reader, std::uint32_t type, const std:
         return static_cast<std::int32_t>(reader.Unsigned(4, "the integer" + of));
     case 1: {
         const std::uint32_t length = reader.Unsigned(4, "the length of the string" + of);
-        std::string value = reader.Text(length, "the string" + of);
-        reader.SkipPadding(length, "the padding after the string" + of);
-        return value;
+        return reader.Text(length, "the string" + of);
     }
     case 2: {
         TXSettingColor color;
@@ -124,7 +119,6 @@ TXSettings ParseXSettings(std::span<const unsigned char> bytes) {
         reader.Unsigned(1, "the unused byte of " + which);
         const std::uint32_t length = reader.Unsigned(2, "the name length of " + which);
         std::string name = reader.Text(length, "the name of " + which);
-        reader.SkipPadding(length, "the padding after the name of " + which);
         reader.Unsigned(4, "the serial of \"" + name + "\"");
         TXSettingValue value = ReadValue(reader, type, name, at);
         if (!settings.emplace(name, std::move(value)).second) {

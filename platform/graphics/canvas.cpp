@@ -4,7 +4,6 @@
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
-#include <utility>
 
 #include "bitmap.h"
 
@@ -61,27 +60,23 @@ void TRegion::Add(const TRect& rect) {
     bool grew = true;
     while (grew) {
         grew = false;
-        for (auto it = rects_.begin(); it != rects_.end(); ++it) {
+        for (auto it = Rects.begin(); it != Rects.end(); ++it) {
             if (Joins(*it, merged)) {
                 merged = Around(merged, *it);
-                rects_.erase(it);
+                Rects.erase(it);
                 grew = true;
                 break;
             }
         }
     }
-    rects_.push_back(merged);
-    if (rects_.size() > MaxRects) {
-        TRect all = rects_.front();
-        for (const TRect& r : rects_) {
+    Rects.push_back(merged);
+    if (Rects.size() > MaxRects) {
+        TRect all = Rects.front();
+        for (const TRect& r : Rects) {
             all = Around(all, r);
         }
-        rects_.assign(1, all);
+        Rects.assign(1, all);
     }
-}
-
-std::vector<TRect> TRegion::Take() {
-    return std::exchange(rects_, {});
 }
 
 TCanvas::TCanvas(TPixelBuffer& target) : target_(target), clip_(target.Bounds()) {}

@@ -40,15 +40,11 @@ struct TFont {
 // that do not overlap. Overlapping rectangles are merged into the rectangle around them, which
 // paints a little more but paints each pixel once; rectangles that lie side by side along a whole
 // edge join into one, so a block drawn cell by cell reaches the screen as one rectangle.
-class TRegion {
-public:
+// Whoever paints or presents the rectangles takes them straight out of Rects.
+struct TRegion {
     void Add(const TRect& rect);
-    bool Empty() const { return rects_.empty(); }
-    // The rectangles, leaving the region empty.
-    std::vector<TRect> Take();
 
-private:
-    std::vector<TRect> rects_;
+    std::vector<TRect> Rects;
 };
 
 // The handle that BitBlt takes: the canvas itself.

@@ -3,23 +3,15 @@
 #include "canvas.h"
 #include "services.h"
 
-namespace {
-
-TFontFace& FaceOf(const TFont& font) {
-    return OpenFontFace(ChooseFont(font));
-}
-
-} // namespace
-
 int TCanvas::TextHeight(std::string_view) {
-    return FaceHeight(FaceOf(Font));
+    return FaceHeight(OpenFontFace(ChooseFont(Font)));
 }
 
 // The face is looked up once for all the lines, and an aligned line is placed by the width it
 // was drawn at rather than measured a second time.
 void TCanvas::TextRect(const TRect& box, std::string_view text, TAlignment alignment,
                        bool wordWrap) {
-    TFontFace& face = FaceOf(Font);
+    TFontFace& face = OpenFontFace(ChooseFont(Font));
     const TRect clip = Visible(box);
     const std::vector<std::string> lines =
         wordWrap ? WrapText(text, box.Width(),

@@ -40,16 +40,12 @@ int TImageList::AddMasked(const TBitmap& bitmap, TColor maskColour) {
     return Count() - 1;
 }
 
-const TImageList::Image& TImageList::At(int index) const {
+void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
     if (index < 0 || index >= Count()) {
         throw std::out_of_range("image " + std::to_string(index) + " is not in a list of " +
                                 std::to_string(Count()) + " images");
     }
-    return images_[static_cast<std::size_t>(index)];
-}
-
-void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
-    const Image& image = At(index);
+    const Image& image = images_[static_cast<std::size_t>(index)];
     const TRect placed = TRect::FromSize(x, y, width_, height_);
     const TRect visible = canvas.Visible(placed);
     if (visible.IsEmpty()) {

@@ -35,8 +35,6 @@ private:
         std::vector<std::uint32_t> Keep;
     };
 
-    const Image& At(int index) const;
-
     int width_;
     int height_;
     std::vector<Image> images_;

@@ -79,23 +79,13 @@ void TPixelBuffer::Borrow(std::uint32_t* pixels, int width, int height) {
 }
 
 void TPixelBuffer::Resize(int width, int height) {
-    Reshape(width, height, true);
-}
-
-void TPixelBuffer::ResizeForPainting(int width, int height) {
-    Reshape(width, height, false);
-}
-
-void TPixelBuffer::Reshape(int width, int height, bool blacken) {
     CheckSize(width, height);
     if (width == width_ && height == height_ && !borrowed_) {
         return;
     }
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     auto resized = std::make_unique_for_overwrite<std::uint32_t[]>(count);
-    if (blacken) {
-        std::fill_n(resized.get(), count, Pack(clBlack));
-    }
+    std::fill_n(resized.get(), count, Pack(clBlack));
     const int keptWidth = std::min(width, width_);
     // A side of zero keeps nothing; there may be no row to copy from or to.
     const int keptHeight = keptWidth > 0 ? std::min(height, height_) : 0;

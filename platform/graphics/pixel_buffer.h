@@ -31,10 +31,6 @@ public:
 
     // Keeps the pixels that still fit, in storage of its own; new pixels are black.
     void Resize(int width, int height);
-    // Keeps the pixels that still fit and leaves new ones unset, for a caller that paints
-    // every new pixel before anything reads it: a window's framebuffer, whose first paint
-    // covers it, need not be filled once before.
-    void ResizeForPainting(int width, int height);
 
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor colour);
@@ -51,8 +47,6 @@ public:
     }
 
 private:
-    void Reshape(int width, int height, bool blacken);
-
     int width_ = 0;
     int height_ = 0;
     // Storage of its own, made without writing a pixel; empty while the pixels are borrowed.

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "../scale/display_scale.h"
@@ -14,15 +13,11 @@ constexpr std::int64_t MillisecondsPerDay = 24LL * 60 * 60 * 1000;
 // Mouse events as the window system reports them, in the window's own pixels, mapped back to
 // the pixels of the form, as the real backend does.
 TBackendEvent InFormPixels(TBackendEvent event, int scale) {
-    std::visit(
-        [scale](auto& translated) {
-            using TEvent = std::decay_t<decltype(translated)>;
-            if constexpr (std::is_same_v<TEvent, TMouseDownEvent> ||
-                          std::is_same_v<TEvent, TMouseUpEvent>) {
-                translated.Position = FormPointOf(translated.Position, scale);
-            }
-        },
-        event);
+    if (auto* press = std::get_if<TMouseDownEvent>(&event)) {
+        press->Position = FormPointOf(press->Position, scale);
+    } else if (auto* release = std::get_if<TMouseUpEvent>(&event)) {
+        release->Position = FormPointOf(release->Position, scale);
+    }
     return event;
 }
 

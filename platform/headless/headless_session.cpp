@@ -65,16 +65,12 @@ const TPixelBuffer& THeadlessSession::Framebuffer() const {
     return MainForm().Framebuffer();
 }
 
-const THeadlessWindow& THeadlessSession::MainWindow() const {
-    return dynamic_cast<const THeadlessWindow&>(*Target());
-}
-
 THeadlessWindow& THeadlessSession::MainWindow() {
     return dynamic_cast<THeadlessWindow&>(*Target());
 }
 
 std::vector<TRect> THeadlessSession::TakePresented() {
-    return dynamic_cast<THeadlessWindow&>(*Target()).TakePresented();
+    return MainWindow().TakePresented();
 }
 
 TForm& THeadlessSession::MainForm() const {

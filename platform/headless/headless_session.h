@@ -48,7 +48,6 @@ public:
     const TPixelBuffer& Framebuffer() const;
     TColor Pixel(int x, int y) const { return Framebuffer().Pixel(x, y); }
     // The main window's record: its caption, its size, what was presented.
-    const THeadlessWindow& MainWindow() const;
     THeadlessWindow& MainWindow();
     // The main window's presented rectangles since the last call (THeadlessWindow::TakePresented).
     std::vector<TRect> TakePresented();

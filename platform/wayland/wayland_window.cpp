@@ -308,7 +308,7 @@ bool TWaylandWindow::SendFrame() {
     if (const int wanted = WantedScale(); wanted != scale_ || !buffers_[0]) {
         UseScale(wanted);
     }
-    if (damage_.Empty()) {
+    if (damage_.Rects.empty()) {
         return false;
     }
     const auto free = std::find_if(buffers_.begin(), buffers_.end(),
@@ -317,11 +317,11 @@ bool TWaylandWindow::SendFrame() {
         return false;
     }
     TShmBuffer& buffer = **free;
-    for (const TRect& rect : buffer.Stale.Take()) {
+    for (const TRect& rect : std::exchange(buffer.Stale.Rects, {})) {
         ScalePixels(*framebuffer_, rect, scale_, buffer.Image());
     }
     wl_surface_attach(surface_, buffer.Buffer(), 0, 0);
-    for (const TRect& rect : damage_.Take()) {
+    for (const TRect& rect : std::exchange(damage_.Rects, {})) {
         const TRect scaled = ScaledRect(rect, scale_);
         wl_surface_damage_buffer(surface_, scaled.Left, scaled.Top, scaled.Width(),
                                  scaled.Height());

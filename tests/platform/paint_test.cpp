@@ -351,6 +351,27 @@ TEST_F(PaintTest, AnExposeOfALostFramebufferPaintsTheWholeWindowAfresh) {
     EXPECT_EQ(presented.back(), Form->ClientRect());
 }
 
+// A control that moved while the framebuffer was lost aimed its canvas at no pixels. The expose
+// that makes the framebuffer afresh aims every canvas at the new one, so a key handler in the
+// same batch draws there at once, before the loop paints the window.
+TEST_F(PaintTest, AKeyHandlerAfterAnExposeThatRemadeTheFramebufferDrawsIntoIt) {
+    Session.Start();
+    Form->Framebuffer().Resize(0, 0);
+    Form->Box->SetLeft(11);
+    Form->Box->SetLeft(10);
+    TColor drawn = clBlack;
+    Form->DuringKey = [this, &drawn] {
+        TCanvas& canvas = Form->Box->Canvas();
+        canvas.Brush.Color = Yellow;
+        canvas.FillRect(TRect{0, 0, 4, 4});
+        drawn = Form->Framebuffer().Pixel(12, 12);
+    };
+    Session.Backend().Post(TExposeEvent{Form->Window(), Form->ClientRect()});
+    Session.KeyDown(VK_LEFT);
+    ASSERT_EQ(Form->Keys.size(), 1u);
+    EXPECT_EQ(drawn, Yellow);
+}
+
 } // namespace
 
 // What a region hands on after the rectangles were added in order: side by side along a whole
@@ -382,7 +403,7 @@ TEST(Region, JoinsOnlyWhereTheRectangleAroundAddsNoPixel) {
         for (const TRect& rect : c.Added) {
             region.Add(rect);
         }
-        EXPECT_EQ(region.Take(), c.Kept) << c.What;
+        EXPECT_EQ(region.Rects, c.Kept) << c.What;
     }
 }
 

@@ -23,7 +23,7 @@ TEST(TCanvas, FillRectFillsExactlyTheRectangleThroughTheOrigin) {
             EXPECT_EQ(target.Pixel(x, y), expected) << x << ", " << y;
         }
     }
-    EXPECT_EQ(damage.Take(), std::vector<TRect>{filled});
+    EXPECT_EQ(damage.Rects, std::vector<TRect>{filled});
 }
 
 TEST(TCanvas, RectangleDrawsItsPenInsideAndFillsTheRest) {

@@ -94,7 +94,7 @@ TEST(Clipping, EveryDrawingCallStaysInsideTheClipAndReportsWhatItChanged) {
         canvas.SetDamageRegion(&region);
 
         call.Draw(canvas);
-        const std::vector<TRect> damage = region.Take();
+        const std::vector<TRect>& damage = region.Rects;
 
         int changed = 0;
         for (int y = 0; y < target.Height(); ++y) {
@@ -128,5 +128,5 @@ TEST(Clipping, TheClipNeverReachesBeyondTheBuffer) {
     canvas.SetDamageRegion(&damage);
     canvas.FillRect(TRect{-50, -50, -10, -10});
     canvas.FillRect(TRect{0, 0, 20, 5});
-    EXPECT_TRUE(damage.Empty());
+    EXPECT_TRUE(damage.Rects.empty());
 }

@@ -67,5 +67,5 @@ inline std::vector<TRect> Reach(TCanvas& canvas) {
     canvas.SetDamageRegion(&reached);
     canvas.FillRect(TRect{-10000, -10000, 10000, 10000});
     canvas.SetDamageRegion(nullptr);
-    return reached.Take();
+    return reached.Rects;
 }

@@ -40,18 +40,6 @@ TEST(TPixelBuffer, KeepsThePixelsThatStillFit) {
     EXPECT_EQ(buffer.Pixel(1, 1), clWhite);
 }
 
-TEST(TPixelBuffer, ResizingForPaintingKeepsThePixelsThatStillFit) {
-    TPixelBuffer buffer(3, 2, clWhite);
-    buffer.SetPixel(2, 1, clFuchsia);
-    buffer.ResizeForPainting(4, 3);
-    ASSERT_EQ(buffer.Bounds(), (TRect{0, 0, 4, 3}));
-    EXPECT_EQ(buffer.Pixel(2, 1), clFuchsia);
-    EXPECT_EQ(buffer.Pixel(0, 0), clWhite);
-    buffer.ResizeForPainting(2, 2);
-    ASSERT_EQ(buffer.Bounds(), (TRect{0, 0, 2, 2}));
-    EXPECT_EQ(buffer.Pixel(1, 1), clWhite);
-}
-
 // A framebuffer may draw straight into a window system's pixels. Whatever is made of it later
 // owns its pixels, so nothing goes on aliasing them once their owner lets them go.
 TEST(TPixelBuffer, DrawsIntoBorrowedPixelsAndEveryCopyOrResizeOwnsItsOwn) {
@@ -65,7 +53,7 @@ TEST(TPixelBuffer, DrawsIntoBorrowedPixelsAndEveryCopyOrResizeOwnsItsOwn) {
     const TPixelBuffer copy = buffer;
     TPixelBuffer resized = buffer;
     resized.Borrow(lender.data(), 3, 2);
-    resized.ResizeForPainting(3, 2);
+    resized.Resize(3, 2);
     TPixelBuffer moved = std::move(buffer);
     std::fill(lender.begin(), lender.end(), 0u);
     for (const TPixelBuffer* owner : {&copy, static_cast<const TPixelBuffer*>(&resized)}) {
