@@ -32,7 +32,7 @@ SDL_Rect SdlRectOf(const TRect& rect) {
 
 } // namespace
 
-TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon)
+TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon, bool onX11)
     : clientWidth_(request.ClientWidth), clientHeight_(request.ClientHeight),
       color_(TPixelBuffer::Pack(request.Color)) {
     const bool centred = request.Position == poScreenCenter;
@@ -51,8 +51,7 @@ TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon)
     // Where SDL draws an X11 window through its renderer (a screen of 30 bits), its first
     // surface makes the window anew, at the place it was first given: so that comes before the
     // window's real size and place.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
-        SDL_GetWindowSurface(window_) == nullptr) {
+    if (onX11 && SDL_GetWindowSurface(window_) == nullptr) {
         const std::string error = SDL_GetError();
         SDL_DestroyWindow(window_);
         throw std::runtime_error("cannot draw into the window '" + request.Caption + "': " + error);
@@ -61,18 +60,15 @@ TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon)
     const TRect usableArea = UsableArea(window_);
     scale_ = ScaleThatFits(DisplayScaleFor(DesktopDpi(x11_)), request.ClientWidth,
                            request.ClientHeight, usableArea);
-    SDL_SetWindowSize(window_, request.ClientWidth * scale_, request.ClientHeight * scale_);
-    if (centred) {
-        const TPoint place =
-            WindowPlace(request.ClientWidth * scale_, request.ClientHeight * scale_, usableArea);
-        SDL_SetWindowPosition(window_, place.X, place.Y);
-    } else {
-        // A designed place scales with the window.
-        const TPoint place =
-            DesignedPlace(TPoint{request.Left * scale_, request.Top * scale_},
-                          request.ClientWidth * scale_, request.ClientHeight * scale_, usableArea);
-        SDL_SetWindowPosition(window_, place.X, place.Y);
-    }
+    const int width = request.ClientWidth * scale_;
+    const int height = request.ClientHeight * scale_;
+    SDL_SetWindowSize(window_, width, height);
+    // A designed place scales with the window.
+    const TPoint place = centred
+                             ? WindowPlace(width, height, usableArea)
+                             : DesignedPlace(TPoint{request.Left * scale_, request.Top * scale_},
+                                             width, height, usableArea);
+    SDL_SetWindowPosition(window_, place.X, place.Y);
     if (icon != nullptr) {
         SDL_SetWindowIcon(window_, icon);
     }

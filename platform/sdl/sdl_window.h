@@ -17,7 +17,8 @@
 // window asks for its own size back as soon as nobody holds it at that one.
 class TSdlWindow : public TNativeWindow {
 public:
-    TSdlWindow(const TWindowRequest& request, SDL_Surface* icon);
+    // onX11 says whether SDL's video runs on X11.
+    TSdlWindow(const TWindowRequest& request, SDL_Surface* icon, bool onX11);
     ~TSdlWindow() override;
     TSdlWindow(const TSdlWindow&) = delete;
     TSdlWindow& operator=(const TSdlWindow&) = delete;

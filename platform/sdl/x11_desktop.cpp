@@ -116,10 +116,10 @@ TX11Window X11WindowOf(SDL_Window* window) {
     return TX11Window{info.info.x11.display, info.info.x11.window};
 }
 
-TX11VideoChoice PrepareX11Video() {
+bool PrepareX11Video() {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
-        return {};
+        return true;
     }
     const int screen = DefaultScreen(display);
     const int depth = DefaultDepth(display, screen);
@@ -137,7 +137,7 @@ TX11VideoChoice PrepareX11Video() {
     if (screen != 0) {
         SDL_SetHint(SDL_HINT_VIDEO_X11_XRANDR, "0");
     }
-    return TX11VideoChoice{channelBits <= 8};
+    return channelBits <= 8;
 }
 
 double DesktopDpi(const TX11Window& window) {
