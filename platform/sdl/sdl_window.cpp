@@ -217,10 +217,8 @@ bool TSdlWindow::SendToScreen(std::span<const TRect> changed) {
         // SDL passes the rectangles on to the X server, which refuses, and ends the game for,
         // any that reaches past the pixels it was given.
         for (const TRect& rect : changed) {
-            TRect scaled = ScaledRect(rect, pixelScale_);
-            scaled = TRect{scaled.Left + origin_.X, scaled.Top + origin_.Y,
-                           scaled.Right + origin_.X, scaled.Bottom + origin_.Y}
-                         .Intersect(bounds);
+            const TRect scaled =
+                ScaledRect(rect, pixelScale_).Offset(origin_.X, origin_.Y).Intersect(bounds);
             if (!scaled.IsEmpty()) {
                 rects.push_back(SdlRectOf(scaled));
             }
