@@ -210,7 +210,7 @@ public:
     // destroys the old one, is no end.
     bool DestroyedByAnother() {
         FollowX11Window();
-        return X11().Window != 0 && X11WindowWasDestroyed(X11().Window);
+        return X11WindowWasDestroyed(X11().Window);
     }
 
 private:

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
-#include <iterator>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -183,11 +183,8 @@ bool X11WindowManagerHoldsSize(const TX11Window& window) {
     }
     bool holds = false;
     if (type == XA_ATOM && format == 32 && data != nullptr) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count; ++i) {
-            holds =
-                holds || std::find(std::begin(held), std::end(held), atoms[i]) != std::end(held);
-        }
+        const std::span atoms(reinterpret_cast<const Atom*>(data), count);
+        holds = std::ranges::find_first_of(atoms, held) != atoms.end();
     }
     if (data != nullptr) {
         XFree(data);
