@@ -174,50 +174,6 @@ constexpr TKeypadKey KeypadKeys[] = {
     {SDL_SCANCODE_KP_PERIOD, VK_DECIMAL, VK_DELETE},
 };
 
-// A window that leaves the backend's list of windows when it closes, so events that arrive
-// for it later find nothing; on X11 the error handler watches it while it is open.
-class TTrackedWindow : public TSdlWindow {
-public:
-    TTrackedWindow(std::map<Uint32, TTrackedWindow*>& windows, const TWindowRequest& request,
-                   SDL_Surface* icon, bool onX11)
-        : TSdlWindow(request, icon, onX11), windows_(windows), id_(Id()) {
-        windows_[id_] = this;
-        if (X11().Window != 0) {
-            WatchX11Window(X11().Window);
-        }
-    }
-    ~TTrackedWindow() override {
-        if (X11().Window != 0) {
-            LetX11WindowGo(X11(), windows_.size() == 1);
-        }
-        windows_.erase(id_);
-    }
-
-    // Takes the X window that SDL shows the window in now, should SDL have replaced it.
-    void FollowX11Window() {
-        if (X11().Window == 0) {
-            return;
-        }
-        if (const TX11Window current = X11WindowOf(SDL_GetWindowFromID(id_));
-            current.Window != X11().Window && current.Window != 0) {
-            ForgetX11Window(X11().Window);
-            X11() = current;
-            WatchX11Window(X11().Window);
-        }
-    }
-
-    // Whether another program destroyed the X window. SDL's own replacement of it, which
-    // destroys the old one, is no end.
-    bool DestroyedByAnother() {
-        FollowX11Window();
-        return X11WindowWasDestroyed(X11().Window);
-    }
-
-private:
-    std::map<Uint32, TTrackedWindow*>& windows_;
-    Uint32 id_;
-};
-
 // The real window system. SDL's video starts only when the first window opens, so the title
 // set before is already there to name the program's windows to the desktop. Ending signals
 // (SIGTERM, SIGINT, SIGHUP) end the loop as a quit, from the backend's making until it is gone.
@@ -271,7 +227,7 @@ public:
 
     std::unique_ptr<TNativeWindow> OpenWindow(const TWindowRequest& request) override {
         StartVideo();
-        auto window = std::make_unique<TTrackedWindow>(windows_, request, iconSurface_, onX11_);
+        auto window = std::make_unique<TSdlWindow>(request, iconSurface_, onX11_, windows_);
         // The first window tells how the loop will sleep.
         if (!x11Wait_ && !signalWatcher_.joinable()) {
             if (_XDisplay* display = window->X11().Display) {
@@ -498,7 +454,7 @@ private:
         return 0;
     }
 
-    TTrackedWindow* WindowOf(Uint32 id) const {
+    TSdlWindow* WindowOf(Uint32 id) const {
         auto it = windows_.find(id);
         return it == windows_.end() ? nullptr : it->second;
     }
@@ -592,7 +548,7 @@ private:
     // sleeps in SDL's, and this thread turns a signal into an event that wakes it.
     std::optional<TX11Wait> x11Wait_;
     std::thread signalWatcher_;
-    std::map<Uint32, TTrackedWindow*> windows_;
+    TSdlWindow::TWindows windows_;
     // Closes of windows, by id, that SDL has taken in but not yet handed out, and those handed
     // out ahead of their place in SDL's queue, whose turn there then passes unseen.
     std::deque<Uint32> closesAhead_;

@@ -32,8 +32,9 @@ SDL_Rect SdlRectOf(const TRect& rect) {
 
 } // namespace
 
-TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon, bool onX11)
-    : clientWidth_(request.ClientWidth), clientHeight_(request.ClientHeight),
+TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon, bool onX11,
+                       TWindows& windows)
+    : windows_(windows), clientWidth_(request.ClientWidth), clientHeight_(request.ClientHeight),
       color_(TPixelBuffer::Pack(request.Color)) {
     const bool centred = request.Position == poScreenCenter;
     const int x = centred ? SDL_WINDOWPOS_CENTERED : request.Left;
@@ -76,10 +77,35 @@ TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon, bool on
         AskForDialogFrame(x11_);
     }
     SDL_ShowWindow(window_);
+    windows_[SDL_GetWindowID(window_)] = this;
+    if (x11_.Window != 0) {
+        WatchX11Window(x11_.Window);
+    }
 }
 
 TSdlWindow::~TSdlWindow() {
+    if (x11_.Window != 0) {
+        LetX11WindowGo(x11_, windows_.size() == 1);
+    }
+    windows_.erase(SDL_GetWindowID(window_));
     SDL_DestroyWindow(window_);
+}
+
+void TSdlWindow::FollowX11Window() {
+    if (x11_.Window == 0) {
+        return;
+    }
+    if (const TX11Window current = X11WindowOf(window_);
+        current.Window != x11_.Window && current.Window != 0) {
+        ForgetX11Window(x11_.Window);
+        x11_ = current;
+        WatchX11Window(x11_.Window);
+    }
+}
+
+bool TSdlWindow::DestroyedByAnother() {
+    FollowX11Window();
+    return X11WindowWasDestroyed(x11_.Window);
 }
 
 void TSdlWindow::SetCaption(std::string_view caption) {
