@@ -1,5 +1,3 @@
-#include "sdl_backend.h"
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -22,6 +20,7 @@
 #include "../events.h"
 #include "../virtual_keys.h"
 #include "../wayland/wayland_socket.h"
+#include "sdl_keys.h"
 #include "sdl_program.h"
 #include "sdl_window.h"
 #include "x11.h"
@@ -489,17 +488,15 @@ private:
             if (window == nullptr) {
                 return std::nullopt;
             }
-            // The window's pixels are made anew at its new size, so all of it is shown again.
+            // The window's pixels are made anew at a new size, and SDL does not say which part of
+            // the window was uncovered: either way the whole window is presented again, from the
+            // pixels the form still holds.
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 window->SizeChanged();
-                return TExposeEvent{window, TRect{0, 0, INT_MAX, INT_MAX}};
+            } else if (event.window.event != SDL_WINDOWEVENT_EXPOSED) {
+                return std::nullopt;
             }
-            // SDL does not say which part was uncovered, so the whole window is presented again
-            // from the pixels the form still holds.
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                return TExposeEvent{window, TRect{0, 0, INT_MAX, INT_MAX}};
-            }
-            return std::nullopt;
+            return TExposeEvent{window, TRect{0, 0, INT_MAX, INT_MAX}};
         }
         case SDL_KEYDOWN:
             return TKeyDownEvent{WindowOf(event.key.windowID), VirtualKeyOf(event.key.keysym),

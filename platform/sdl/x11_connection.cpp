@@ -181,13 +181,13 @@ Bool OnDestruction(Display* display, XEvent* event, xEvent* wire) {
 }
 
 // Whether the window's state is absent or a list of atoms, as SDL reads it.
-bool StateReadable(Display* display, unsigned long window) {
+bool StateReadable(unsigned long window) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    const int got = XGetWindowProperty(display, window, guard.WindowState, 0, 0, False,
+    const int got = XGetWindowProperty(guard.Connection, window, guard.WindowState, 0, 0, False,
                                        AnyPropertyType, &type, &format, &count, &after, &data);
     if (data != nullptr) {
         XFree(data);
@@ -278,7 +278,7 @@ void CheckHeldX11Events() {
     guard.HeldStates.clear();
     // Put back last first, so that they stand at the head of the queue in their own order.
     for (auto event = held.rbegin(); event != held.rend(); ++event) {
-        if (StateReadable(guard.Connection, event->xproperty.window)) {
+        if (StateReadable(event->xproperty.window)) {
             XPutBackEvent(guard.Connection, &*event);
         } else if (!guard.StateTold) {
             guard.StateTold = true;
