@@ -16,19 +16,14 @@
 
 namespace {
 
-struct TSurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using TSurface = std::unique_ptr<SDL_Surface, TSurfaceDeleter>;
-
-struct TFontCloser {
-    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
-};
+using TSurface =
+    std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+using TOpenFont = std::unique_ptr<TTF_Font, decltype([](TTF_Font* font) { TTF_CloseFont(font); })>;
 
 } // namespace
 
 struct TFontFace {
-    std::unique_ptr<TTF_Font, TFontCloser> Font;
+    TOpenFont Font;
 };
 
 namespace {
@@ -83,7 +78,7 @@ TFontFace& OpenFontFace(const TFontChoice& choice) {
     }
     const std::span<const std::byte> bytes = FindResource(choice.Resource, TResourceKind::Font);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    std::unique_ptr<TTF_Font, TFontCloser> font(TTF_OpenFontRW(stream, 1, choice.PixelSize));
+    TOpenFont font(TTF_OpenFontRW(stream, 1, choice.PixelSize));
     if (!font) {
         throw EResourceError("the font resource '" + std::string(choice.Resource) +
                              "' cannot be opened at " + std::to_string(choice.PixelSize) +

@@ -32,8 +32,9 @@ SDL_Rect SdlRectOf(const TRect& rect) {
 
 } // namespace
 
-TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon)
-    : clientWidth_(request.ClientWidth), clientHeight_(request.ClientHeight),
+TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon, bool onX11,
+                       TWindows& windows)
+    : windows_(windows), clientWidth_(request.ClientWidth), clientHeight_(request.ClientHeight),
       color_(TPixelBuffer::Pack(request.Color)) {
     const bool centred = request.Position == poScreenCenter;
     const int x = centred ? SDL_WINDOWPOS_CENTERED : request.Left;
@@ -51,8 +52,7 @@ TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon)
     // Where SDL draws an X11 window through its renderer (a screen of 30 bits), its first
     // surface makes the window anew, at the place it was first given: so that comes before the
     // window's real size and place.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
-        SDL_GetWindowSurface(window_) == nullptr) {
+    if (onX11 && SDL_GetWindowSurface(window_) == nullptr) {
         const std::string error = SDL_GetError();
         SDL_DestroyWindow(window_);
         throw std::runtime_error("cannot draw into the window '" + request.Caption + "': " + error);
@@ -61,18 +61,15 @@ TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon)
     const TRect usableArea = UsableArea(window_);
     scale_ = ScaleThatFits(DisplayScaleFor(DesktopDpi(x11_)), request.ClientWidth,
                            request.ClientHeight, usableArea);
-    SDL_SetWindowSize(window_, request.ClientWidth * scale_, request.ClientHeight * scale_);
-    if (centred) {
-        const TPoint place =
-            WindowPlace(request.ClientWidth * scale_, request.ClientHeight * scale_, usableArea);
-        SDL_SetWindowPosition(window_, place.X, place.Y);
-    } else {
-        // A designed place scales with the window.
-        const TPoint place =
-            DesignedPlace(TPoint{request.Left * scale_, request.Top * scale_},
-                          request.ClientWidth * scale_, request.ClientHeight * scale_, usableArea);
-        SDL_SetWindowPosition(window_, place.X, place.Y);
-    }
+    const int width = request.ClientWidth * scale_;
+    const int height = request.ClientHeight * scale_;
+    SDL_SetWindowSize(window_, width, height);
+    // A designed place scales with the window.
+    const TPoint place = centred
+                             ? WindowPlace(width, height, usableArea)
+                             : DesignedPlace(TPoint{request.Left * scale_, request.Top * scale_},
+                                             width, height, usableArea);
+    SDL_SetWindowPosition(window_, place.X, place.Y);
     if (icon != nullptr) {
         SDL_SetWindowIcon(window_, icon);
     }
@@ -80,10 +77,35 @@ TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon)
         AskForDialogFrame(x11_);
     }
     SDL_ShowWindow(window_);
+    windows_[SDL_GetWindowID(window_)] = this;
+    if (x11_.Window != 0) {
+        WatchX11Window(x11_.Window);
+    }
 }
 
 TSdlWindow::~TSdlWindow() {
+    if (x11_.Window != 0) {
+        LetX11WindowGo(x11_, windows_.size() == 1);
+    }
+    windows_.erase(SDL_GetWindowID(window_));
     SDL_DestroyWindow(window_);
+}
+
+void TSdlWindow::FollowX11Window() {
+    if (x11_.Window == 0) {
+        return;
+    }
+    if (const TX11Window current = X11WindowOf(window_);
+        current.Window != x11_.Window && current.Window != 0) {
+        ForgetX11Window(x11_.Window);
+        x11_ = current;
+        WatchX11Window(x11_.Window);
+    }
+}
+
+bool TSdlWindow::DestroyedByAnother() {
+    FollowX11Window();
+    return X11WindowWasDestroyed(x11_.Window);
 }
 
 void TSdlWindow::SetCaption(std::string_view caption) {
@@ -221,10 +243,8 @@ bool TSdlWindow::SendToScreen(std::span<const TRect> changed) {
         // SDL passes the rectangles on to the X server, which refuses, and ends the game for,
         // any that reaches past the pixels it was given.
         for (const TRect& rect : changed) {
-            TRect scaled = ScaledRect(rect, pixelScale_);
-            scaled = TRect{scaled.Left + origin_.X, scaled.Top + origin_.Y,
-                           scaled.Right + origin_.X, scaled.Bottom + origin_.Y}
-                         .Intersect(bounds);
+            const TRect scaled =
+                ScaledRect(rect, pixelScale_).Offset(origin_.X, origin_.Y).Intersect(bounds);
             if (!scaled.IsEmpty()) {
                 rects.push_back(SdlRectOf(scaled));
             }

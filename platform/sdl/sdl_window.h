@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <SDL.h>
 
 #include "../backend.h"
@@ -17,15 +19,25 @@
 // window asks for its own size back as soon as nobody holds it at that one.
 class TSdlWindow : public TNativeWindow {
 public:
-    TSdlWindow(const TWindowRequest& request, SDL_Surface* icon);
+    // The open windows by SDL's id, so that events that arrive for a window after it closed
+    // find nothing.
+    using TWindows = std::map<Uint32, TSdlWindow*>;
+
+    // onX11 says whether SDL's video runs on X11; there the X error handler watches the window
+    // while it is open. The window is among the windows from when it is shown until it closes.
+    TSdlWindow(const TWindowRequest& request, SDL_Surface* icon, bool onX11, TWindows& windows);
     ~TSdlWindow() override;
     TSdlWindow(const TSdlWindow&) = delete;
     TSdlWindow& operator=(const TSdlWindow&) = delete;
 
-    Uint32 Id() const { return SDL_GetWindowID(window_); }
-    // Where the window stands on X11. SDL replaces a window's X window when it moves its drawing
-    // to OpenGL, so whoever watches the X window follows it here.
-    TX11Window& X11() { return x11_; }
+    // Where the window stands on X11.
+    const TX11Window& X11() const { return x11_; }
+    // Takes the X window that SDL shows the window in now, should SDL have replaced it: it does
+    // when it moves the window's drawing to OpenGL.
+    void FollowX11Window();
+    // Whether another program destroyed the X window. SDL's own replacement of it, which
+    // destroys the old one, is no end.
+    bool DestroyedByAnother();
     // The form pixel under a point in the window's units, where the game stands in the window
     // now.
     TPoint FormPointOf(TPoint windowPoint) const;
@@ -49,6 +61,7 @@ private:
     bool SendToScreen(std::span<const TRect> changed);
 
     SDL_Window* window_;
+    TWindows& windows_;
     TX11Window x11_;
     int clientWidth_;
     int clientHeight_;

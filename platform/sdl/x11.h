@@ -7,7 +7,7 @@
 #include "../double_click.h"
 
 // What the SDL backend does with X11 itself, through Xlib, where SDL cannot be asked or answers
-// too slowly: x11_errors.cpp, x11_wait.cpp and x11_desktop.cpp.
+// too slowly: x11_connection.cpp and x11_desktop.cpp.
 
 // Xlib's connection, named as Xlib names it; its header stays out, as its macros clash with
 // the names of whoever includes this.
@@ -15,31 +15,25 @@ struct _XDisplay;
 struct SDL_Window;
 
 // The X display and window that SDL shows a window in, learnt when the window opens; both empty
-// when SDL's driver is not X11's. Everything below that takes one does nothing, or answers as
-// for a desktop that says nothing, when it is empty.
+// when SDL's driver is not X11's. The desktop's answers below that take one do nothing, or
+// answer as for a desktop that says nothing, when it is empty.
 struct TX11Window {
     _XDisplay* Display = nullptr;
     unsigned long Window = 0;
 };
 TX11Window X11WindowOf(SDL_Window* window);
 
-// What SDL's X11 video must know of the X screen that DISPLAY names before it starts, asked of
+// Prepares SDL for the X screen that DISPLAY names, just before SDL's X11 video starts, asking
 // the X server through Xlib. SDL cannot be asked: SDL3 refuses a screen whose colours come from
 // a colour table before any window exists, names a layout for a screen of 30 bits that its
 // plain framebuffer then draws in the wrong colours, and every SDL opens its windows on the
-// display's first screen, whichever one DISPLAY names.
-struct TX11VideoChoice {
-    // Whether SDL's plain framebuffer draws the screen's pixels: it writes them as they are,
-    // and knows layouts of up to 8 bits a colour. Elsewhere SDL's own window surface, through
-    // its renderer, is the one that draws.
-    bool PlainFramebuffer = true;
-};
-
-// Prepares SDL for the X screen that DISPLAY names, just before SDL's X11 video starts: throws
-// std::runtime_error, with the game's own message, on a screen of fewer than 15 bits a pixel,
-// and has SDL see that screen alone when it is not the display's first. Asks nothing when the
-// server cannot be reached; SDL then says why.
-TX11VideoChoice PrepareX11Video();
+// display's first screen, whichever one DISPLAY names. Throws std::runtime_error, with the
+// game's own message, on a screen of fewer than 15 bits a pixel, and has SDL see that screen
+// alone when it is not the display's first. Says whether SDL's plain framebuffer draws the
+// screen's pixels: it writes them as they are, and knows layouts of up to 8 bits a colour;
+// elsewhere SDL's own window surface, through its renderer, is the one that draws. Asks nothing,
+// and says true, when the server cannot be reached; SDL then says why.
+bool PrepareX11Video();
 
 // The density, in dots per inch, that the desktop draws the window's screen for. The desktop's
 // own choice comes first: X11 desktops that scale their windows say so in the Xft.dpi resource.
@@ -98,26 +92,25 @@ bool X11WindowWasDestroyed(unsigned long window);
 // no longer the player's, and a flood of them from another program would otherwise keep SDL
 // reading for as long as the flood outruns it, with the end waiting behind.
 void GuardX11Connection(_XDisplay* display);
-// Before SDL lets a window go: the server stops sending it input, and with the program's last
-// window also the input of the whole screen that SDL asks for, so that another program's flood
-// of input stops reaching the program as it tears down, where SDL reads every event that came
-// before each answer it waits for.
-void StopX11Input(_XDisplay* display, unsigned long window, bool lastWindow);
-// Before SDL lets a window go that another program destroyed: SDL over SDL3 hides a window it
-// closes and waits until the server says it is unmapped, which the server never says of a window
-// that is gone, so it is said here on the server's behalf.
-void ReleaseDestroyedX11Window(_XDisplay* display, unsigned long window);
-// Passes on a held change of a window's state only when the property holds what SDL reads it
-// as, a list of atoms, and says once on standard error when it does not. Call before SDL reads
-// the connection.
-void CheckHeldX11Events(_XDisplay* display);
+// Before SDL lets a watched window go, on the guarded connection: the server stops sending it
+// input, and with the program's last window also the input of the whole screen that SDL asks
+// for, so that another program's flood of input stops reaching the program as it tears down,
+// where SDL reads every event that came before each answer it waits for. A window that another
+// program destroyed is said to be unmapped on the server's behalf: SDL over SDL3 hides a window
+// it closes and waits until the server says so, which it never says of a window that is gone.
+// Then the window is forgotten.
+void LetX11WindowGo(const TX11Window& window, bool lastWindow);
+// Passes on the held changes of a window's state, each only when the property holds what SDL
+// reads it as, a list of atoms, and says once on standard error when it does not. Call before
+// SDL reads the guarded connection.
+void CheckHeldX11Events();
 
 // How the loop sleeps on X11. SDL's own wait runs a round of its event handling before it
 // sleeps and another on every wake, with locks, clocks and reads of an empty connection around
 // each, even when the wake is only the loop's timer: at the game's fastest pace that was a
 // seventh of all its processor time. This wait sleeps on the X connection and on the pipe that
-// carries the ending signals, and says when SDL must read the connection; a wake for the timer
-// leaves SDL alone.
+// carries the ending signals, and says when SDL must read the connection, with the held events
+// checked; a wake for the timer leaves SDL alone.
 class TX11Wait {
 public:
     enum class TWake {
@@ -139,18 +132,15 @@ public:
 
     // Takes a request to close a window (WM_DELETE_WINDOW) out of what Xlib holds and what has
     // reached the connection, ahead of everything before it, and names the window; 0 when there
-    // is none. SDL is not asked, so it never hears of the request taken.
+    // is none. SDL is not asked, so it never hears of the request taken. The connection must be
+    // the guarded one, whose guard knows the request's atoms.
     unsigned long TakeCloseRequest();
-
-    _XDisplay* Display() const { return display_; }
 
 private:
     using TClock = std::chrono::steady_clock;
 
     _XDisplay* display_;
     int signalReader_;
-    unsigned long protocolsAtom_ = 0;
-    unsigned long deleteWindowAtom_ = 0;
     // SDL holds a window's loss of focus back for a moment after the server tells it, and
     // passes it on only in a later round of its event handling; so after any input one more
     // round follows by this time, whether or not the server sends anything else.

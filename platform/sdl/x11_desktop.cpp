@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
-#include <iterator>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -116,10 +116,10 @@ TX11Window X11WindowOf(SDL_Window* window) {
     return TX11Window{info.info.x11.display, info.info.x11.window};
 }
 
-TX11VideoChoice PrepareX11Video() {
+bool PrepareX11Video() {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
-        return {};
+        return true;
     }
     const int screen = DefaultScreen(display);
     const int depth = DefaultDepth(display, screen);
@@ -137,7 +137,7 @@ TX11VideoChoice PrepareX11Video() {
     if (screen != 0) {
         SDL_SetHint(SDL_HINT_VIDEO_X11_XRANDR, "0");
     }
-    return TX11VideoChoice{channelBits <= 8};
+    return channelBits <= 8;
 }
 
 double DesktopDpi(const TX11Window& window) {
@@ -183,11 +183,8 @@ bool X11WindowManagerHoldsSize(const TX11Window& window) {
     }
     bool holds = false;
     if (type == XA_ATOM && format == 32 && data != nullptr) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count; ++i) {
-            holds =
-                holds || std::find(std::begin(held), std::end(held), atoms[i]) != std::end(held);
-        }
+        const std::span atoms(reinterpret_cast<const Atom*>(data), count);
+        holds = std::ranges::find_first_of(atoms, held) != atoms.end();
     }
     if (data != nullptr) {
         XFree(data);

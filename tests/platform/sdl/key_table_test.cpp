@@ -3,7 +3,7 @@
 // 4 and a left arrow), and tells NumLock only in the modifiers.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_keys.h"
 #include "platform/virtual_keys.h"
 
 namespace {

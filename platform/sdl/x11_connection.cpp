@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +13,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h>
 #include <X11/extensions/XInput2.h>
+#include <poll.h>
 #include <unistd.h>
 // Xlibint.h's min and max macros would break the standard headers that x11.h includes.
 #undef min
@@ -71,13 +76,13 @@ using TWireToCookie = Bool (*)(Display*, XGenericEventCookie*, xEvent*);
 constexpr int InputEvents[] = {KeyPress,     KeyRelease,  ButtonPress, ButtonRelease,
                                MotionNotify, EnterNotify, LeaveNotify};
 
+// Longer than SDL's own delay for a lost focus, 200 ms.
+constexpr std::chrono::milliseconds FollowUpDelay{250};
+
 struct TGuard {
     Display* Connection = nullptr;
-    // Xlib's own readers of the input events, by event type.
-    TWireToEvent Inputs[LASTEvent]{};
-    TWireToEvent ClientMessages = nullptr;
-    TWireToEvent PropertyChanges = nullptr;
-    TWireToEvent Destructions = nullptr;
+    // Xlib's own readers of the events the guard reads first, by event type.
+    TWireToEvent Readers[LASTEvent]{};
     std::vector<Atom> DropMessages;
     Atom Protocols = None;
     Atom DeleteWindow = None;
@@ -93,15 +98,27 @@ struct TGuard {
 };
 TGuard guard;
 
-// Whether the program is ending, as the guard of this connection knows it.
-bool Ending(Display* display) {
-    return display == guard.Connection && (guard.CloseAsked || TEndingSignals::Requested());
+// Whether the program is ending, as the guard knows it.
+bool Ending() {
+    return guard.CloseAsked || TEndingSignals::Requested();
+}
+
+// A request to close a window (WM_DELETE_WINDOW), as window managers send it.
+bool IsCloseRequest(const XEvent& event) {
+    const XClientMessageEvent& message = event.xclient;
+    return event.type == ClientMessage && message.message_type == guard.Protocols &&
+           message.format == 32 && static_cast<Atom>(message.data.l[0]) == guard.DeleteWindow;
 }
 
 // These run inside Xlib with the connection locked, so they make no requests of their own;
-// returning False leaves an event out of the queue.
+// returning False leaves an event out of the queue. Xlib calls them for the guarded connection
+// alone. Each lets Xlib's own reader read the event first.
+Bool ReadAsXlib(Display* display, XEvent* event, xEvent* wire) {
+    return guard.Readers[wire->u.u.type & 0x7f](display, event, wire);
+}
+
 Bool OnInput(Display* display, XEvent* event, xEvent* wire) {
-    return guard.Inputs[wire->u.u.type & 0x7f](display, event, wire) && !Ending(display);
+    return ReadAsXlib(display, event, wire) && !Ending();
 }
 
 // Xlib queues every event of an extension that reads its own, so the input extension's are
@@ -110,7 +127,7 @@ Bool OnInput(Display* display, XEvent* event, xEvent* wire) {
 // and SDL, which can no longer claim any, passes them by.
 Bool OnXInputEvent(Display* display, XGenericEventCookie* cookie, xEvent* wire) {
     const Bool read = guard.XInputEvents(display, cookie, wire);
-    if (!Ending(display)) {
+    if (!Ending()) {
         return read;
     }
     display->generic_event_vec[guard.XInput & 0x7f] = nullptr;
@@ -127,13 +144,10 @@ Bool OnXInputEvent(Display* display, XGenericEventCookie* cookie, xEvent* wire) 
 }
 
 Bool OnClientMessage(Display* display, XEvent* event, xEvent* wire) {
-    if (!guard.ClientMessages(display, event, wire)) {
+    if (!ReadAsXlib(display, event, wire)) {
         return False;
     }
-    const XClientMessageEvent& message = event->xclient;
-    if (display == guard.Connection && message.message_type == guard.Protocols &&
-        message.format == 32 && static_cast<Atom>(message.data.l[0]) == guard.DeleteWindow &&
-        watchedWindows.contains(message.window)) {
+    if (IsCloseRequest(*event) && watchedWindows.contains(event->xclient.window)) {
         guard.CloseAsked = true;
     }
     for (const Atom drop : guard.DropMessages) {
@@ -145,10 +159,10 @@ Bool OnClientMessage(Display* display, XEvent* event, xEvent* wire) {
 }
 
 Bool OnPropertyChange(Display* display, XEvent* event, xEvent* wire) {
-    if (!guard.PropertyChanges(display, event, wire)) {
+    if (!ReadAsXlib(display, event, wire)) {
         return False;
     }
-    if (display == guard.Connection && event->xproperty.atom == guard.WindowState &&
+    if (event->xproperty.atom == guard.WindowState &&
         watchedWindows.contains(event->xproperty.window)) {
         guard.HeldStates.push_back(*event);
         return False;
@@ -157,23 +171,23 @@ Bool OnPropertyChange(Display* display, XEvent* event, xEvent* wire) {
 }
 
 Bool OnDestruction(Display* display, XEvent* event, xEvent* wire) {
-    if (!guard.Destructions(display, event, wire)) {
+    if (!ReadAsXlib(display, event, wire)) {
         return False;
     }
-    if (display == guard.Connection && watchedWindows.contains(event->xdestroywindow.window)) {
+    if (watchedWindows.contains(event->xdestroywindow.window)) {
         destroyedWindows.insert(event->xdestroywindow.window);
     }
     return True;
 }
 
 // Whether the window's state is absent or a list of atoms, as SDL reads it.
-bool StateReadable(Display* display, unsigned long window) {
+bool StateReadable(unsigned long window) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    const int got = XGetWindowProperty(display, window, guard.WindowState, 0, 0, False,
+    const int got = XGetWindowProperty(guard.Connection, window, guard.WindowState, 0, 0, False,
                                        AnyPropertyType, &type, &format, &count, &after, &data);
     if (data != nullptr) {
         XFree(data);
@@ -206,29 +220,26 @@ bool X11WindowWasDestroyed(unsigned long window) {
     return destroyedWindows.contains(window);
 }
 
-void StopX11Input(Display* display, unsigned long window, bool lastWindow) {
+void LetX11WindowGo(const TX11Window& window, bool lastWindow) {
+    Display* display = window.Display;
     // SDL waits for the window's unmapping, which is told to the window's structure watchers.
-    XSelectInput(display, window, StructureNotifyMask);
-    if (display != guard.Connection || guard.XInputEvents == nullptr) {
-        return;
+    XSelectInput(display, window.Window, StructureNotifyMask);
+    if (guard.XInputEvents != nullptr) {
+        XIEventMask none[] = {{XIAllMasterDevices, 0, nullptr}, {XIAllDevices, 0, nullptr}};
+        XISelectEvents(display, window.Window, none, 1);
+        if (lastWindow) {
+            XISelectEvents(display, DefaultRootWindow(display), none, 2);
+        }
     }
-    XIEventMask none[] = {{XIAllMasterDevices, 0, nullptr}, {XIAllDevices, 0, nullptr}};
-    XISelectEvents(display, window, none, 1);
-    if (lastWindow) {
-        XISelectEvents(display, DefaultRootWindow(display), none, 2);
+    if (X11WindowWasDestroyed(window.Window)) {
+        XEvent unmapped{};
+        unmapped.xunmap.type = UnmapNotify;
+        unmapped.xunmap.display = display;
+        unmapped.xunmap.event = window.Window;
+        unmapped.xunmap.window = window.Window;
+        XPutBackEvent(display, &unmapped);
     }
-}
-
-void ReleaseDestroyedX11Window(Display* display, unsigned long window) {
-    if (!X11WindowWasDestroyed(window)) {
-        return;
-    }
-    XEvent unmapped{};
-    unmapped.xunmap.type = UnmapNotify;
-    unmapped.xunmap.display = display;
-    unmapped.xunmap.event = window;
-    unmapped.xunmap.window = window;
-    XPutBackEvent(display, &unmapped);
+    ForgetX11Window(window.Window);
 }
 
 void GuardX11Connection(Display* display) {
@@ -243,7 +254,7 @@ void GuardX11Connection(Display* display) {
     guard.DeleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     guard.WindowState = XInternAtom(display, "_NET_WM_STATE", False);
     for (const int type : InputEvents) {
-        guard.Inputs[type] = XESetWireToEvent(display, type, OnInput);
+        guard.Readers[type] = XESetWireToEvent(display, type, OnInput);
     }
     int firstEvent = 0;
     int firstError = 0;
@@ -254,21 +265,21 @@ void GuardX11Connection(Display* display) {
             XESetWireToEventCookie(display, guard.XInput, nullptr);
         }
     }
-    guard.ClientMessages = XESetWireToEvent(display, ClientMessage, OnClientMessage);
-    guard.PropertyChanges = XESetWireToEvent(display, PropertyNotify, OnPropertyChange);
-    guard.Destructions = XESetWireToEvent(display, DestroyNotify, OnDestruction);
+    guard.Readers[ClientMessage] = XESetWireToEvent(display, ClientMessage, OnClientMessage);
+    guard.Readers[PropertyNotify] = XESetWireToEvent(display, PropertyNotify, OnPropertyChange);
+    guard.Readers[DestroyNotify] = XESetWireToEvent(display, DestroyNotify, OnDestruction);
 }
 
-void CheckHeldX11Events(Display* display) {
-    if (display != guard.Connection || guard.HeldStates.empty()) {
+void CheckHeldX11Events() {
+    if (guard.HeldStates.empty()) {
         return;
     }
     std::vector<XEvent> held = std::move(guard.HeldStates);
     guard.HeldStates.clear();
     // Put back last first, so that they stand at the head of the queue in their own order.
     for (auto event = held.rbegin(); event != held.rend(); ++event) {
-        if (StateReadable(display, event->xproperty.window)) {
-            XPutBackEvent(display, &*event);
+        if (StateReadable(event->xproperty.window)) {
+            XPutBackEvent(guard.Connection, &*event);
         } else if (!guard.StateTold) {
             guard.StateTold = true;
             std::fprintf(stderr,
@@ -277,4 +288,59 @@ void CheckHeldX11Events(Display* display) {
                          program_invocation_short_name);
         }
     }
+}
+
+unsigned long TX11Wait::TakeCloseRequest() {
+    XEvent event;
+    const auto isClose = [](Display*, XEvent* queued, XPointer) -> Bool {
+        return IsCloseRequest(*queued);
+    };
+    if (XCheckIfEvent(display_, &event, isClose, nullptr)) {
+        return event.xclient.window;
+    }
+    return 0;
+}
+
+TX11Wait::TWake TX11Wait::Wait(std::optional<std::uint64_t> timeoutMs) {
+    // Events can already have left the connection: a present waits for the server's answer,
+    // and Xlib keeps what came before it. Asking also sends what is still buffered.
+    if (XPending(display_) > 0) {
+        followUp_ = TClock::now() + FollowUpDelay;
+        CheckHeldX11Events();
+        return TWake::Input;
+    }
+    const TClock::time_point now = TClock::now();
+    std::optional<TClock::time_point> until;
+    if (timeoutMs) {
+        until = now + std::chrono::milliseconds(*timeoutMs);
+    }
+    const bool followingUp = followUp_ && (!until || *followUp_ <= *until);
+    if (followingUp) {
+        until = followUp_;
+    }
+    int timeout = -1;
+    if (until) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*until - now).count();
+        timeout = static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
+    }
+    pollfd watched[] = {{ConnectionNumber(display_), POLLIN, 0}, {signalReader_, POLLIN, 0}};
+    const int ready = poll(watched, 2, timeout);
+    if (ready < 0) {
+        if (errno == EINTR) {
+            return TWake::Signal;
+        }
+        throw std::runtime_error(std::string("cannot wait for the X server: ") +
+                                 std::strerror(errno));
+    }
+    if ((watched[1].revents & POLLIN) != 0) {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = read(signalReader_, &byte, 1);
+        return TWake::Signal;
+    }
+    if (ready == 0 && !followingUp) {
+        return TWake::Timeout;
+    }
+    followUp_ = ready == 0 ? std::nullopt : std::optional(TClock::now() + FollowUpDelay);
+    CheckHeldX11Events();
+    return TWake::Input;
 }
