@@ -30,12 +30,6 @@ constexpr std::size_t MaxBytes = 1 << 20;
 constexpr int MaxCoordinate = 32767;
 constexpr int MaxClientSize = 4096;
 
-// Thrown with the line at fault; ReadDescription adds the description's name.
-struct TReadFailure {
-    int Line;
-    std::string Message;
-};
-
 // A word of a line: a name, a whole number, a quoted string or a symbol, or the end of the
 // line; or, as a property's value, a set of names in brackets.
 enum class TKind { Name, Integer, String, Symbol, Set, End };
@@ -95,17 +89,18 @@ std::size_t Utf8Length(std::string_view text) {
     return length;
 }
 
-// A property line being read: the dotted name ("Font.Height"), the value as written, and the
-// form whose methods the events name.
+// A property line being read: where it is, the dotted name ("Font.Height"), the value as
+// written, and the form whose methods the events name.
 struct TValue {
-    std::string Property;
+    std::string_view Description;
     int Line;
+    std::string Property;
     TToken Token;
     TForm& Form;
     const TFormBindings& Bindings;
 
     [[noreturn]] void Fail(const std::string& message) const {
-        throw TReadFailure{Line, "'" + Property + "' " + message};
+        throw EDescriptionError(Description, Line, "'" + Property + "' " + message);
     }
     // The token, if it is of the kind; else a failure saying what the property needs.
     const TToken& Need(TKind kind, const std::string& what) const {
@@ -154,7 +149,8 @@ std::string FontName(const TValue& value) {
     try {
         ChooseFont(font);
     } catch (const EResourceError& error) {
-        throw TReadFailure{value.Line, "'" + value.Property + "': " + error.what()};
+        throw EDescriptionError(value.Description, value.Line,
+                                "'" + value.Property + "': " + error.what());
     }
     return font.Name;
 }
@@ -177,11 +173,9 @@ bool Boolean(const TValue& value) {
 
 // The colours the framework names.
 constexpr TNamed<TColor> Colours[] = {
-    {"clBlack", clBlack},           {"clWhite", clWhite},
-    {"clFuchsia", clFuchsia},       {"clBtnFace", clBtnFace},
-    {"clBtnShadow", clBtnShadow},   {"clBtnHighlight", clBtnHighlight},
-    {"clWindowText", clWindowText},
-};
+    {"clBlack", clBlack},          {"clWhite", clWhite},         {"clFuchsia", clFuchsia},
+    {"clBtnFace", clBtnFace},      {"clBtnShadow", clBtnShadow}, {"clBtnHighlight", clBtnHighlight},
+    {"clWindowText", clWindowText}};
 TColor Colour(const TValue& value) {
     return OneOf(value, value.Token, Colours, "needs a colour name such as clBtnFace or clBlack");
 }
@@ -223,9 +217,10 @@ TEvent Handler(const TValue& value) {
     }
     const auto* handler = FindNamed(value.Bindings.Handlers(), value.Token.Text);
     if (handler == nullptr) {
-        throw TReadFailure{value.Line, "unknown handler '" + value.Token.Text + "' for '" +
-                                           value.Property + "': " + formClass +
-                                           " binds no method of that name"};
+        throw EDescriptionError(value.Description, value.Line,
+                                "unknown handler '" + value.Token.Text + "' for '" +
+                                    value.Property + "': " + formClass +
+                                    " binds no method of that name");
     }
     if (const auto* make = std::get_if<TFormBindings::TMaker<TEvent>>(&handler->Make)) {
         return (*make)(value.Form);
@@ -344,8 +339,9 @@ using TLines = std::map<std::string, int, std::less<>>;
 
 class TReader {
 public:
-    TReader(TForm& form, const TFormBindings& bindings, std::string_view text)
-        : form_(form), bindings_(bindings), text_(text) {}
+    TReader(TForm& form, const TFormBindings& bindings, std::string_view name,
+            std::string_view text)
+        : form_(form), bindings_(bindings), name_(name), text_(text) {}
 
     void Read() {
         if (text_.size() > MaxBytes) {
@@ -375,7 +371,9 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& message) const { throw TReadFailure{line_, message}; }
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw EDescriptionError(name_, line_, what);
+    }
     // Fails unless ok, saying what was expected and what token was found at the place.
     void Expect(bool ok, std::size_t at, const std::string& what) const {
         if (!ok) {
@@ -549,7 +547,7 @@ private:
     // A property line: a dotted name, '=' and a value. Properties holds the line of each
     // property the object set before, by name.
     void ReadProperty(TComponent& object, const std::string& className, TLines& properties) {
-        TValue value{{}, line_, {}, form_, bindings_};
+        TValue value{name_, line_, {}, {}, form_, bindings_};
         Expect(At(0).Kind == TKind::Name, 0, "a property name");
         value.Property = At(0).Text;
         std::size_t at = 1;
@@ -598,6 +596,8 @@ private:
 
     TForm& form_;
     const TFormBindings& bindings_;
+    // What messages call the description, and its text.
+    std::string_view name_;
     std::string_view text_;
     std::size_t next_ = 0;
     // The lines read so far, and the last of them that said something.
@@ -619,9 +619,5 @@ EDescriptionError::EDescriptionError(std::string_view description, int line,
 
 void ReadDescription(TForm& form, const TFormBindings& bindings, std::string_view name,
                      std::string_view text) {
-    try {
-        TReader(form, bindings, text).Read();
-    } catch (const TReadFailure& failure) {
-        throw EDescriptionError(name, failure.Line, failure.Message);
-    }
+    TReader(form, bindings, name, text).Read();
 }
