@@ -35,7 +35,7 @@ constexpr int MaxClientSize = 4096;
 enum class TKind { Name, Integer, String, Symbol, Set, End };
 struct TToken {
     TKind Kind = TKind::End;
-    // A name, a symbol, or a string's text.
+    // A name or a symbol as written, a string's text, a number's value in digits.
     std::string Text{};
     std::int64_t Integer = 0;
     // The names of a set, each as its own token.
@@ -44,13 +44,11 @@ struct TToken {
 
 // A token as a message shows it: a name or a symbol as written, anything else by its kind.
 std::string Shown(const TToken& token) {
-    if (token.Kind == TKind::Integer) {
-        return "the number " + std::to_string(token.Integer);
-    }
-    return token.Kind == TKind::String ? "a string"
-           : token.Kind == TKind::Set  ? "a set"
-           : token.Kind == TKind::End  ? "the end of the line"
-                                       : "'" + token.Text + "'";
+    return token.Kind == TKind::Integer  ? "the number " + token.Text
+           : token.Kind == TKind::String ? "a string"
+           : token.Kind == TKind::Set    ? "a set"
+           : token.Kind == TKind::End    ? "the end of the line"
+                                         : "'" + token.Text + "'";
 }
 
 // A byte as a message shows it: itself if it is printable, else its value.
@@ -386,12 +384,11 @@ private:
     bool NextLine() {
         while (next_ <= text_.size()) {
             const std::size_t end = std::min(text_.find('\n', next_), text_.size());
+            // A line may end in CR LF; the CR is no part of it.
             std::string_view line = text_.substr(next_, end - next_);
+            line.remove_suffix(line.ends_with('\r') ? 1 : 0);
             next_ = end + 1;
             ++lines_;
-            if (line.ends_with('\r')) {
-                line.remove_suffix(1);
-            }
             const std::size_t first = line.find_first_not_of(" \t");
             if (first != std::string_view::npos && line.substr(first, 2) != "//") {
                 line_ = lines_;
@@ -449,7 +446,7 @@ private:
         if (IsLetter(Peek())) {
             Fail("a number runs into the letter " + Shown(Peek()));
         }
-        return TToken{.Kind = TKind::Integer, .Integer = value};
+        return TToken{.Kind = TKind::Integer, .Text = std::to_string(value), .Integer = value};
     }
 
     // Printable UTF-8 text in single quotes, in which two quotes stand for one.
