@@ -209,11 +209,11 @@ constexpr TNamed<TBevelStyle> BevelStyles[] = {{"bsLowered", bsLowered}, {"bsRai
 // The form's method that an event names, of the kind the event needs.
 template <class TEvent>
 TEvent Handler(const TValue& value) {
-    const std::string& formClass = value.Bindings.ClassName();
+    const std::string& formClass = value.Bindings.ClassName;
     if (value.Token.Kind != TKind::Name) {
         value.Fail("names a method of " + formClass + ", written as a name");
     }
-    const auto* handler = FindNamed(value.Bindings.Handlers(), value.Token.Text);
+    const auto* handler = FindNamed(value.Bindings.Handlers, value.Token.Text);
     if (handler == nullptr) {
         throw EDescriptionError(value.Description, value.Line,
                                 "unknown handler '" + value.Token.Text + "' for '" +
@@ -350,20 +350,20 @@ public:
         }
         Expect(Is(0, "object"), 0, "'object' to begin the description");
         ExpectObjectLine();
-        if (At(3).Text != bindings_.ClassName()) {
+        if (At(3).Text != bindings_.ClassName) {
             Fail("the description is of " + At(3).Text + ", but is read into a " +
-                 bindings_.ClassName());
+                 bindings_.ClassName);
         }
         form_.Name = At(1).Text;
-        ReadObject(form_, bindings_.ClassName());
+        ReadObject(form_, bindings_.ClassName);
         // Past the final 'end' the text says nothing, and the line stays the end's.
         if (NextLine()) {
             Fail("text after the final 'end' of '" + form_.Name + "'");
         }
-        for (const TFormBindings::TField& field : bindings_.Fields()) {
+        for (const TFormBindings::TField& field : bindings_.Fields) {
             if (!controls_.contains(field.Name)) {
                 Fail("field '" + field.Name + "' (" + std::string(field.ClassName) + ") of " +
-                     bindings_.ClassName() + " has no object in the description");
+                     bindings_.ClassName + " has no object in the description");
             }
         }
     }
@@ -527,15 +527,15 @@ private:
         if (make == nullptr) {
             Fail("unknown class '" + className + "' for '" + name + "'");
         }
-        const auto* field = FindNamed(bindings_.Fields(), name);
+        const auto* field = FindNamed(bindings_.Fields, name);
         if (field == nullptr) {
-            Fail("unknown field '" + name + "': " + bindings_.ClassName() +
+            Fail("unknown field '" + name + "': " + bindings_.ClassName +
                  " declares no such field");
         }
         TComponent* control = make->Value(form_);
         control->Name = name;
         if (!field->Assign(form_, *control)) {
-            Fail("field '" + name + "' of " + bindings_.ClassName() + " is a " +
+            Fail("field '" + name + "' of " + bindings_.ClassName + " is a " +
                  std::string(field->ClassName) + ", not a " + className);
         }
         ReadObject(*control, className);
