@@ -31,8 +31,8 @@ struct TFormBindings {
         std::variant<TMaker<TNotifyEvent>, TMaker<TKeyEvent>> Make;
     };
     // What each kind of handler takes, for messages, in the order of Make's kinds.
-    static constexpr std::string_view Kinds[] = {"a notify handler (Sender)",
-                                                 "a key handler (Sender, Key, Shift)"};
+    static constexpr const char* Kinds[] = {"a notify handler (Sender)",
+                                            "a key handler (Sender, Key, Shift)"};
 
     std::string ClassName;
     std::vector<TField> Fields;

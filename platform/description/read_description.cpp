@@ -37,7 +37,7 @@ struct TToken {
     TKind Kind = TKind::End;
     // A name or a symbol as written, a string's text, a number's value in digits.
     std::string Text{};
-    std::int64_t Integer = 0;
+    std::int32_t Integer = 0;
     // The names of a set, each as its own token.
     std::vector<TToken> Items{};
 };
@@ -127,12 +127,12 @@ auto FindNamed(const TTable& table, std::string_view name) {
 
 template <int Min, int Max>
 int Integer(const TValue& value) {
-    const std::int64_t integer = value.Need(TKind::Integer, "a whole number").Integer;
-    if (integer < Min || integer > Max) {
-        value.Fail("is " + std::to_string(integer) + ", outside " + std::to_string(Min) + " to " +
+    const TToken& number = value.Need(TKind::Integer, "a whole number");
+    if (number.Integer < Min || number.Integer > Max) {
+        value.Fail("is " + number.Text + ", outside " + std::to_string(Min) + " to " +
                    std::to_string(Max));
     }
-    return static_cast<int>(integer);
+    return number.Integer;
 }
 
 std::string String(const TValue& value) {
@@ -223,9 +223,8 @@ TEvent Handler(const TValue& value) {
     if (const auto* make = std::get_if<TFormBindings::TMaker<TEvent>>(&handler->Make)) {
         return (*make)(value.Form);
     }
-    const std::string_view needed = TFormBindings::Kinds[std::is_same_v<TEvent, TKeyEvent>];
-    value.Fail("needs " + std::string(needed) + ", but '" + handler->Name + "' is " +
-               std::string(TFormBindings::Kinds[handler->Make.index()]));
+    value.Fail(std::string("needs ") + TFormBindings::Kinds[std::is_same_v<TEvent, TKeyEvent>] +
+               ", but '" + handler->Name + "' is " + TFormBindings::Kinds[handler->Make.index()]);
 }
 
 // A property that a description may set on the components of a class and those derived
@@ -385,15 +384,13 @@ private:
         while (next_ <= text_.size()) {
             const std::size_t end = std::min(text_.find('\n', next_), text_.size());
             // A line may end in CR LF; the CR is no part of it.
-            std::string_view line = text_.substr(next_, end - next_);
-            line.remove_suffix(line.ends_with('\r') ? 1 : 0);
+            lineText_ = text_.substr(next_, end - next_);
+            lineText_.remove_suffix(lineText_.ends_with('\r') ? 1 : 0);
             next_ = end + 1;
             ++lines_;
-            const std::size_t first = line.find_first_not_of(" \t");
-            if (first != std::string_view::npos && line.substr(first, 2) != "//") {
+            at_ = lineText_.find_first_not_of(" \t");
+            if (at_ != std::string_view::npos && lineText_.substr(at_, 2) != "//") {
                 line_ = lines_;
-                lineText_ = line;
-                at_ = first;
                 tokens_.clear();
                 do {
                     tokens_.push_back(NextToken());
