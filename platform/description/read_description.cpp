@@ -142,8 +142,7 @@ std::string String(const TValue& value) {
 // A font the program cannot draw is refused here, where the line is known, rather than when
 // the window first paints.
 std::string FontName(const TValue& value) {
-    TFont font;
-    font.Name = String(value);
+    const TFont font{.Name = String(value)};
     try {
         ChooseFont(font);
     } catch (const EResourceError& error) {
