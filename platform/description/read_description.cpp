@@ -489,7 +489,6 @@ private:
     // Reads what the object of the current line holds, up to its 'end': its properties and,
     // for the window, then its controls. The class is what messages call the object's.
     void ReadObject(TComponent& object, const std::string& className) {
-        const std::string name = At(1).Text;
         const int begun = line_;
         TLines properties;
         while (NextLine()) {
@@ -499,17 +498,18 @@ private:
             }
             if (Is(0, "object")) {
                 if (&object != &form_) {
-                    Fail("'" + name + "' is a " + className + " and cannot hold other objects");
+                    Fail("'" + object.Name + "' is a " + className +
+                         " and cannot hold other objects");
                 }
                 ReadControl();
             } else if (&object == &form_ && !controls_.empty()) {
-                Fail("a property line after the objects inside '" + name +
+                Fail("a property line after the objects inside '" + object.Name +
                      "'; its properties come first");
             } else {
                 ReadProperty(object, className, properties);
             }
         }
-        Fail("'" + name + "' (begun on line " + std::to_string(begun) + ") has no 'end'");
+        Fail("'" + object.Name + "' (begun on line " + std::to_string(begun) + ") has no 'end'");
     }
 
     void ReadControl() {
