@@ -42,7 +42,8 @@ struct TToken {
     std::vector<TToken> Items{};
 };
 
-// A token as a message shows it: a name or a symbol as written, anything else by its kind.
+// A token as a message shows it: a name or a symbol as written, a number by its value,
+// anything else by its kind.
 std::string Shown(const TToken& token) {
     return token.Kind == TKind::Integer  ? "the number " + token.Text
            : token.Kind == TKind::String ? "a string"
