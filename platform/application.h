@@ -105,7 +105,7 @@ std::string DescriptionNameOf(std::string_view className);
 
 template <class TFormClass>
 void TApplication::CreateForm(TFormClass*& reference) {
-    const std::string name = DescriptionNameOf(TFormClass::Bindings().ClassName());
+    const std::string name = DescriptionNameOf(TFormClass::Bindings().ClassName);
     const std::span<const std::byte> bytes = FindResource(name, TResourceKind::Form);
     CreateForm(reference, name,
                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

@@ -15,8 +15,7 @@
 // and the methods that handle its events, by the names the description uses. Each entry keeps
 // the C++ type it was declared with, so a description that gives a field the wrong kind of
 // control, or an event the wrong kind of handler, is refused instead of miscast.
-class TFormBindings {
-public:
+struct TFormBindings {
     struct TField {
         std::string Name;
         std::string_view ClassName;
@@ -32,22 +31,13 @@ public:
         std::variant<TMaker<TNotifyEvent>, TMaker<TKeyEvent>> Make;
     };
     // What each kind of handler takes, for messages, in the order of Make's kinds.
-    static constexpr std::string_view Kinds[] = {"a notify handler (Sender)",
-                                                 "a key handler (Sender, Key, Shift)"};
+    static constexpr const char* Kinds[] = {"a notify handler (Sender)",
+                                            "a key handler (Sender, Key, Shift)"};
 
-    TFormBindings(std::string className, std::vector<TField> fields,
-                  std::vector<THandler> handlers = {})
-        : className_(std::move(className)), fields_(std::move(fields)),
-          handlers_(std::move(handlers)) {}
-
-    const std::string& ClassName() const { return className_; }
-    const std::vector<TField>& Fields() const { return fields_; }
-    const std::vector<THandler>& Handlers() const { return handlers_; }
-
-private:
-    std::string className_;
-    std::vector<TField> fields_;
-    std::vector<THandler> handlers_;
+    std::string ClassName;
+    std::vector<TField> Fields;
+    // A form class that handles no events leaves these out.
+    std::vector<THandler> Handlers{};
 };
 
 namespace form_bindings_detail {

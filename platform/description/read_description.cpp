@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <map>
 #include <string>
@@ -31,46 +30,34 @@ constexpr std::size_t MaxBytes = 1 << 20;
 constexpr int MaxCoordinate = 32767;
 constexpr int MaxClientSize = 4096;
 
-// Thrown with the line at fault; ReadDescription adds the description's name.
-struct TReadFailure {
-    int Line;
-    std::string Message;
-};
-
 // A word of a line: a name, a whole number, a quoted string or a symbol, or the end of the
 // line; or, as a property's value, a set of names in brackets.
+enum class TKind { Name, Integer, String, Symbol, Set, End };
 struct TToken {
-    enum class TKind { Name, Integer, String, Symbol, Set, End };
-
     TKind Kind = TKind::End;
-    // A name, a symbol, or a string's text.
+    // A name or a symbol as written, a string's text, a number's value in digits.
     std::string Text{};
-    std::int64_t Integer = 0;
-    // The names of a set, as written.
-    std::vector<std::string> Items{};
+    std::int32_t Integer = 0;
+    // The names of a set, each as its own token.
+    std::vector<TToken> Items{};
 };
 
+// A token as a message shows it: a name or a symbol as written, a number by its value,
+// anything else by its kind.
 std::string Shown(const TToken& token) {
-    switch (token.Kind) {
-    case TToken::TKind::Integer:
-        return "the number " + std::to_string(token.Integer);
-    case TToken::TKind::String:
-        return "a string";
-    case TToken::TKind::Set:
-        return "a set";
-    case TToken::TKind::End:
-        return "the end of the line";
-    default:
-        return "'" + token.Text + "'";
-    }
+    return token.Kind == TKind::Integer  ? "the number " + token.Text
+           : token.Kind == TKind::String ? "a string"
+           : token.Kind == TKind::Set    ? "a set"
+           : token.Kind == TKind::End    ? "the end of the line"
+                                         : "'" + token.Text + "'";
 }
 
 // A byte as a message shows it: itself if it is printable, else its value.
 std::string Shown(char c) {
+    constexpr std::string_view Hex = "0123456789ABCDEF";
     const auto byte = static_cast<unsigned char>(c);
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(byte));
-    return byte > ' ' && byte < 0x7f ? "'" + std::string(1, c) + "'" : "byte " + std::string(hex);
+    return byte > ' ' && byte < 0x7f ? "'" + std::string(1, c) + "'"
+                                     : "byte 0x" + std::string{Hex[byte >> 4], Hex[byte & 0xF]};
 }
 
 bool IsLetter(char c) {
@@ -81,19 +68,16 @@ bool IsDigit(char c) {
 }
 
 // The length of the well-formed UTF-8 sequence that begins the text, or 0 if there is none.
-// The lead byte gives the length, and the range of the byte after it rules out overlong forms,
-// surrogates and codes beyond U+10FFFF.
+// The lead byte gives the length: C2 to DF lead two bytes, E0 to EF three and F0 to F4 four;
+// the range of the byte after it rules out overlong forms, surrogates and codes beyond U+10FFFF.
 std::size_t Utf8Length(std::string_view text) {
     const auto byte = [text](std::size_t i) -> unsigned {
         return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
     };
     const unsigned lead = byte(0);
-    const std::size_t length = lead < 0x80   ? 1
-                               : lead < 0xC2 ? 0
-                               : lead < 0xE0 ? 2
-                               : lead < 0xF0 ? 3
-                               : lead < 0xF5 ? 4
-                                             : 0;
+    const std::size_t length = lead < 0x80                  ? 1
+                               : lead < 0xC2 || lead > 0xF4 ? 0
+                                                            : 2 + (lead >= 0xE0) + (lead >= 0xF0);
     const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
     const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
     for (std::size_t i = 1; i < length; ++i) {
@@ -104,20 +88,21 @@ std::size_t Utf8Length(std::string_view text) {
     return length;
 }
 
-// A property line being read: the dotted name ("Font.Height"), the value as written, and the
-// form whose methods the events name.
+// A property line being read: where it is, the dotted name ("Font.Height"), the value as
+// written, and the form whose methods the events name.
 struct TValue {
-    std::string Property;
+    std::string_view Description;
     int Line;
+    std::string Property;
     TToken Token;
     TForm& Form;
     const TFormBindings& Bindings;
 
     [[noreturn]] void Fail(const std::string& message) const {
-        throw TReadFailure{Line, "'" + Property + "' " + message};
+        throw EDescriptionError(Description, Line, "'" + Property + "' " + message);
     }
     // The token, if it is of the kind; else a failure saying what the property needs.
-    const TToken& Need(TToken::TKind kind, const std::string& what) const {
+    const TToken& Need(TKind kind, const std::string& what) const {
         if (Token.Kind != kind) {
             Fail("needs " + what + ", not " + Shown(Token));
         }
@@ -143,36 +128,36 @@ auto FindNamed(const TTable& table, std::string_view name) {
 
 template <int Min, int Max>
 int Integer(const TValue& value) {
-    const std::int64_t integer = value.Need(TToken::TKind::Integer, "a whole number").Integer;
-    if (integer < Min || integer > Max) {
-        value.Fail("is " + std::to_string(integer) + ", outside " + std::to_string(Min) + " to " +
+    const TToken& number = value.Need(TKind::Integer, "a whole number");
+    if (number.Integer < Min || number.Integer > Max) {
+        value.Fail("is " + number.Text + ", outside " + std::to_string(Min) + " to " +
                    std::to_string(Max));
     }
-    return static_cast<int>(integer);
+    return number.Integer;
 }
 
 std::string String(const TValue& value) {
-    return value.Need(TToken::TKind::String, "a string in single quotes").Text;
+    return value.Need(TKind::String, "a string in single quotes").Text;
 }
 
 // A font the program cannot draw is refused here, where the line is known, rather than when
 // the window first paints.
 std::string FontName(const TValue& value) {
-    TFont font;
-    font.Name = String(value);
+    const TFont font{.Name = String(value)};
     try {
         ChooseFont(font);
     } catch (const EResourceError& error) {
-        throw TReadFailure{value.Line, "'" + value.Property + "': " + error.what()};
+        throw EDescriptionError(value.Description, value.Line,
+                                "'" + value.Property + "': " + error.what());
     }
     return font.Name;
 }
 
 // A name of the table, or a failure saying what the property takes instead.
 template <class T, std::size_t N>
-T OneOf(const TValue& value, const TNamed<T> (&table)[N], const std::string& takes) {
-    const TToken& token = value.Token;
-    const auto* named = token.Kind == TToken::TKind::Name ? FindNamed(table, token.Text) : nullptr;
+T OneOf(const TValue& value, const TToken& token, const TNamed<T> (&table)[N],
+        const std::string& takes) {
+    const auto* named = token.Kind == TKind::Name ? FindNamed(table, token.Text) : nullptr;
     if (named == nullptr) {
         value.Fail(takes + ", not " + Shown(token));
     }
@@ -181,30 +166,23 @@ T OneOf(const TValue& value, const TNamed<T> (&table)[N], const std::string& tak
 
 constexpr TNamed<bool> Booleans[] = {{"True", true}, {"False", false}};
 bool Boolean(const TValue& value) {
-    return OneOf(value, Booleans, "needs True or False");
+    return OneOf(value, value.Token, Booleans, "needs True or False");
 }
 
 // The colours the framework names.
 constexpr TNamed<TColor> Colours[] = {
-    {"clBlack", clBlack},           {"clWhite", clWhite},
-    {"clFuchsia", clFuchsia},       {"clBtnFace", clBtnFace},
-    {"clBtnShadow", clBtnShadow},   {"clBtnHighlight", clBtnHighlight},
-    {"clWindowText", clWindowText},
-};
+    {"clBlack", clBlack},          {"clWhite", clWhite},         {"clFuchsia", clFuchsia},
+    {"clBtnFace", clBtnFace},      {"clBtnShadow", clBtnShadow}, {"clBtnHighlight", clBtnHighlight},
+    {"clWindowText", clWindowText}};
 TColor Colour(const TValue& value) {
-    return OneOf(value, Colours, "needs a colour name such as clBtnFace or clBlack");
+    return OneOf(value, value.Token, Colours, "needs a colour name such as clBtnFace or clBlack");
 }
 
 constexpr TNamed<TFontStyles> FontStyles[] = {{"fsBold", fsBold}, {"fsItalic", fsItalic}};
 TFontStyles Styles(const TValue& value) {
     TFontStyles styles = 0;
-    for (const std::string& item :
-         value.Need(TToken::TKind::Set, "a set of styles such as [fsBold]").Items) {
-        const auto* style = FindNamed(FontStyles, item);
-        if (style == nullptr) {
-            value.Fail("takes fsBold and fsItalic, not '" + item + "'");
-        }
-        styles |= style->Value;
+    for (const TToken& item : value.Need(TKind::Set, "a set of styles such as [fsBold]").Items) {
+        styles |= OneOf(value, item, FontStyles, "takes fsBold and fsItalic");
     }
     return styles;
 }
@@ -216,7 +194,7 @@ auto Enumeration(const TValue& value) {
     for (const auto& named : Table) {
         names += (names.empty() ? "" : ", ") + std::string(named.Name);
     }
-    return OneOf(value, Table, "is one of " + names);
+    return OneOf(value, value.Token, Table, "is one of " + names);
 }
 constexpr TNamed<TFormBorderStyle> BorderStyles[] = {{"bsSingle", bsSingle},
                                                      {"bsDialog", bsDialog}};
@@ -231,22 +209,22 @@ constexpr TNamed<TBevelStyle> BevelStyles[] = {{"bsLowered", bsLowered}, {"bsRai
 // The form's method that an event names, of the kind the event needs.
 template <class TEvent>
 TEvent Handler(const TValue& value) {
-    const std::string& formClass = value.Bindings.ClassName();
-    if (value.Token.Kind != TToken::TKind::Name) {
+    const std::string& formClass = value.Bindings.ClassName;
+    if (value.Token.Kind != TKind::Name) {
         value.Fail("names a method of " + formClass + ", written as a name");
     }
-    const auto* handler = FindNamed(value.Bindings.Handlers(), value.Token.Text);
+    const auto* handler = FindNamed(value.Bindings.Handlers, value.Token.Text);
     if (handler == nullptr) {
-        throw TReadFailure{value.Line, "unknown handler '" + value.Token.Text + "' for '" +
-                                           value.Property + "': " + formClass +
-                                           " binds no method of that name"};
+        throw EDescriptionError(value.Description, value.Line,
+                                "unknown handler '" + value.Token.Text + "' for '" +
+                                    value.Property + "': " + formClass +
+                                    " binds no method of that name");
     }
     if (const auto* make = std::get_if<TFormBindings::TMaker<TEvent>>(&handler->Make)) {
         return (*make)(value.Form);
     }
-    const std::string_view needed = TFormBindings::Kinds[std::is_same_v<TEvent, TKeyEvent>];
-    value.Fail("needs " + std::string(needed) + ", but '" + handler->Name + "' is " +
-               std::string(TFormBindings::Kinds[handler->Make.index()]));
+    value.Fail(std::string("needs ") + TFormBindings::Kinds[std::is_same_v<TEvent, TKeyEvent>] +
+               ", but '" + handler->Name + "' is " + TFormBindings::Kinds[handler->Make.index()]);
 }
 
 // A property that a description may set on the components of a class and those derived
@@ -293,10 +271,6 @@ constexpr TSetter SetPart(std::string_view property) {
                 (owner.*SetWhole)(whole);
             }};
 }
-template <class T, auto Part, auto Read>
-constexpr TSetter SetFont(std::string_view property) {
-    return SetPart<&T::Font, &T::SetFont, Part, Read>(property);
-}
 
 // Every property a description may set, by class.
 constexpr TSetter Setters[] = {
@@ -313,10 +287,10 @@ constexpr TSetter Setters[] = {
     Set<&TForm::OnCreate, Handler<TNotifyEvent>>("OnCreate"),
     Set<&TForm::OnDestroy, Handler<TNotifyEvent>>("OnDestroy"),
     Set<&TForm::OnKeyDown, Handler<TKeyEvent>>("OnKeyDown"),
-    SetFont<TForm, &TFont::Name, FontName>("Font.Name"),
-    SetFont<TForm, &TFont::Height, Integer<-500, 500>>("Font.Height"),
-    SetFont<TForm, &TFont::Color, Colour>("Font.Color"),
-    SetFont<TForm, &TFont::Style, Styles>("Font.Style"),
+    SetPart<&TForm::Font, &TForm::SetFont, &TFont::Name, FontName>("Font.Name"),
+    SetPart<&TForm::Font, &TForm::SetFont, &TFont::Height, Integer<-500, 500>>("Font.Height"),
+    SetPart<&TForm::Font, &TForm::SetFont, &TFont::Color, Colour>("Font.Color"),
+    SetPart<&TForm::Font, &TForm::SetFont, &TFont::Style, Styles>("Font.Style"),
 
     Set<&TControl::SetLeft, Integer<-MaxCoordinate, MaxCoordinate>>("Left"),
     Set<&TControl::SetTop, Integer<-MaxCoordinate, MaxCoordinate>>("Top"),
@@ -328,10 +302,10 @@ constexpr TSetter Setters[] = {
     Set<&TLabel::SetAutoSize, Boolean>("AutoSize"),
     Set<&TLabel::SetWordWrap, Boolean>("WordWrap"),
     Set<&TLabel::SetParentFont, Boolean>("ParentFont"),
-    SetFont<TLabel, &TFont::Name, FontName>("Font.Name"),
-    SetFont<TLabel, &TFont::Height, Integer<-500, 500>>("Font.Height"),
-    SetFont<TLabel, &TFont::Color, Colour>("Font.Color"),
-    SetFont<TLabel, &TFont::Style, Styles>("Font.Style"),
+    SetPart<&TLabel::Font, &TLabel::SetFont, &TFont::Name, FontName>("Font.Name"),
+    SetPart<&TLabel::Font, &TLabel::SetFont, &TFont::Height, Integer<-500, 500>>("Font.Height"),
+    SetPart<&TLabel::Font, &TLabel::SetFont, &TFont::Color, Colour>("Font.Color"),
+    SetPart<&TLabel::Font, &TLabel::SetFont, &TFont::Style, Styles>("Font.Style"),
 
     Set<&TShape::SetShape, Enumeration<ShapeTypes>>("Shape"),
     SetPart<&TShape::Pen, &TShape::SetPen, &TPen::Color, Colour>("Pen.Color"),
@@ -349,48 +323,54 @@ constexpr TSetter Setters[] = {
     Set<&TTimer::SetOnTimer, Handler<TNotifyEvent>>("OnTimer"),
 };
 
-// The classes of component a description can place on a window.
+// The classes of component a description can place on a window, each made on the form.
 template <class T>
-TComponent* Make(TForm& form) {
-    return new T(&form);
-}
-constexpr TNamed<TComponent* (*)(TForm&)> Classes[] = {
-    {TPaintBox::StaticClassName, Make<TPaintBox>}, {TLabel::StaticClassName, Make<TLabel>},
-    {TShape::StaticClassName, Make<TShape>},       {TBevel::StaticClassName, Make<TBevel>},
-    {TTimer::StaticClassName, Make<TTimer>},
-};
+constexpr TNamed<TComponent* (*)(TForm&)> Class{T::StaticClassName, [](TForm& form) -> TComponent* {
+                                                    return new T(&form);
+                                                }};
+constexpr TNamed<TComponent* (*)(TForm&)> Classes[] = {Class<TPaintBox>, Class<TLabel>,
+                                                       Class<TShape>, Class<TBevel>, Class<TTimer>};
+
+// The line each property or control was first named on, by name.
+using TLines = std::map<std::string, int, std::less<>>;
 
 class TReader {
 public:
-    TReader(TForm& form, const TFormBindings& bindings, std::string_view text)
-        : form_(form), bindings_(bindings), text_(text) {}
+    TReader(TForm& form, const TFormBindings& bindings, std::string_view name,
+            std::string_view text)
+        : form_(form), bindings_(bindings), name_(name), text_(text) {}
 
     void Read() {
+        if (text_.size() > MaxBytes) {
+            Fail("the description is larger than " + std::to_string(MaxBytes) + " bytes");
+        }
         if (!NextLine()) {
             Fail("the description is empty; it must hold one 'object' block");
         }
         Expect(Is(0, "object"), 0, "'object' to begin the description");
         ExpectObjectLine();
-        if (At(3).Text != bindings_.ClassName()) {
+        if (At(3).Text != bindings_.ClassName) {
             Fail("the description is of " + At(3).Text + ", but is read into a " +
-                 bindings_.ClassName());
+                 bindings_.ClassName);
         }
         form_.Name = At(1).Text;
-        ReadObject(form_, bindings_.ClassName());
+        ReadObject(form_, bindings_.ClassName);
         // Past the final 'end' the text says nothing, and the line stays the end's.
         if (NextLine()) {
             Fail("text after the final 'end' of '" + form_.Name + "'");
         }
-        for (const TFormBindings::TField& field : bindings_.Fields()) {
+        for (const TFormBindings::TField& field : bindings_.Fields) {
             if (!controls_.contains(field.Name)) {
                 Fail("field '" + field.Name + "' (" + std::string(field.ClassName) + ") of " +
-                     bindings_.ClassName() + " has no object in the description");
+                     bindings_.ClassName + " has no object in the description");
             }
         }
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& message) const { throw TReadFailure{line_, message}; }
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw EDescriptionError(name_, line_, what);
+    }
     // Fails unless ok, saying what was expected and what token was found at the place.
     void Expect(bool ok, std::size_t at, const std::string& what) const {
         if (!ok) {
@@ -398,36 +378,27 @@ private:
         }
     }
 
-    // Moves to the next line that says something and cuts it into tokens; false at the end
-    // of the text, with the line the last that said something.
+    // Moves to the next line that says something and cuts it into tokens, the last of them End;
+    // false at the end of the text, with the line the last that said something.
     bool NextLine() {
         while (next_ <= text_.size()) {
             const std::size_t end = std::min(text_.find('\n', next_), text_.size());
-            std::string_view line = text_.substr(next_, end - next_);
+            // A line may end in CR LF; the CR is no part of it.
+            lineText_ = text_.substr(next_, end - next_);
+            lineText_.remove_suffix(lineText_.ends_with('\r') ? 1 : 0);
             next_ = end + 1;
-            ++line_;
-            if (line.ends_with('\r')) {
-                line.remove_suffix(1);
-            }
-            const std::size_t first = line.find_first_not_of(" \t");
-            if (first != std::string_view::npos && line.substr(first, 2) != "//") {
-                Tokenize(line);
-                said_ = line_;
+            ++lines_;
+            at_ = lineText_.find_first_not_of(" \t");
+            if (at_ != std::string_view::npos && lineText_.substr(at_, 2) != "//") {
+                line_ = lines_;
+                tokens_.clear();
+                do {
+                    tokens_.push_back(NextToken());
+                } while (tokens_.back().Kind != TKind::End);
                 return true;
             }
         }
-        line_ = said_;
         return false;
-    }
-
-    // Cuts the line into its tokens, the last of them End.
-    void Tokenize(std::string_view line) {
-        lineText_ = line;
-        at_ = 0;
-        tokens_.clear();
-        do {
-            tokens_.push_back(NextToken());
-        } while (tokens_.back().Kind != TToken::TKind::End);
     }
     // The byte so far ahead, or past the end a line break, which no line holds.
     char Peek(std::size_t ahead = 0) const {
@@ -435,9 +406,7 @@ private:
     }
 
     TToken NextToken() {
-        while (Peek() == ' ' || Peek() == '\t') {
-            ++at_;
-        }
+        at_ = std::min(lineText_.find_first_not_of(" \t", at_), lineText_.size());
         const std::size_t start = at_;
         const char c = Peek();
         if (at_ == lineText_.size()) {
@@ -447,7 +416,7 @@ private:
             while (IsLetter(Peek()) || IsDigit(Peek())) {
                 ++at_;
             }
-            return TToken{TToken::TKind::Name, std::string(lineText_.substr(start, at_ - start))};
+            return TToken{TKind::Name, std::string(lineText_.substr(start, at_ - start))};
         }
         if (IsDigit(c) || (c == '-' && IsDigit(Peek(1)))) {
             return IntegerToken();
@@ -459,7 +428,7 @@ private:
             Fail("unexpected character " + Shown(c));
         }
         ++at_;
-        return TToken{TToken::TKind::Symbol, std::string(1, c)};
+        return TToken{TKind::Symbol, std::string(1, c)};
     }
 
     // A whole number within 32 bits with its sign; no property takes more.
@@ -474,7 +443,7 @@ private:
         if (IsLetter(Peek())) {
             Fail("a number runs into the letter " + Shown(Peek()));
         }
-        return TToken{.Kind = TToken::TKind::Integer, .Integer = value};
+        return TToken{.Kind = TKind::Integer, .Text = std::to_string(value), .Integer = value};
     }
 
     // Printable UTF-8 text in single quotes, in which two quotes stand for one.
@@ -487,11 +456,6 @@ private:
             if (at_ == lineText_.size()) {
                 Fail("a string has no closing quote");
             }
-            if (byte == '\'') {
-                text += '\'';
-                at_ += 2;
-                continue;
-            }
             if (byte < 0x20 || byte == 0x7f) {
                 Fail("a string holds the control character " + Shown(Peek()));
             }
@@ -500,23 +464,24 @@ private:
                 Fail("a string holds a byte that is not UTF-8 text");
             }
             text.append(lineText_.substr(at_, length));
-            at_ += length;
+            // Of two quotes, one is kept.
+            at_ += byte == '\'' ? 2 : length;
         }
         ++at_;
-        return TToken{TToken::TKind::String, std::move(text)};
+        return TToken{TKind::String, std::move(text)};
     }
 
     // The tokens of a line end with its end, which every later place reads as too.
     const TToken& At(std::size_t at) const { return tokens_[std::min(at, tokens_.size() - 1)]; }
     // Whether the token at the place is the word or the symbol (not a string of that text).
     bool Is(std::size_t at, std::string_view text) const {
-        return At(at).Kind != TToken::TKind::String && At(at).Text == text;
+        return At(at).Kind != TKind::String && At(at).Text == text;
     }
     void ExpectEnd(std::size_t at) const {
-        Expect(At(at).Kind == TToken::TKind::End, at, "the end of the line");
+        Expect(At(at).Kind == TKind::End, at, "the end of the line");
     }
     void ExpectObjectLine() const {
-        if (At(1).Kind != TToken::TKind::Name || !Is(2, ":") || At(3).Kind != TToken::TKind::Name) {
+        if (At(1).Kind != TKind::Name || !Is(2, ":") || At(3).Kind != TKind::Name) {
             Fail("an object line reads 'object Name: TClass'");
         }
         ExpectEnd(4);
@@ -525,31 +490,27 @@ private:
     // Reads what the object of the current line holds, up to its 'end': its properties and,
     // for the window, then its controls. The class is what messages call the object's.
     void ReadObject(TComponent& object, const std::string& className) {
-        const std::string name = At(1).Text;
         const int begun = line_;
-        std::map<std::string, int, std::less<>> properties;
-        bool inControls = false;
-        for (;;) {
-            if (!NextLine()) {
-                Fail("'" + name + "' (begun on line " + std::to_string(begun) + ") has no 'end'");
-            }
+        TLines properties;
+        while (NextLine()) {
             if (Is(0, "end")) {
                 ExpectEnd(1);
                 return;
             }
             if (Is(0, "object")) {
                 if (&object != &form_) {
-                    Fail("'" + name + "' is a " + className + " and cannot hold other objects");
+                    Fail("'" + object.Name + "' is a " + className +
+                         " and cannot hold other objects");
                 }
                 ReadControl();
-                inControls = true;
-            } else if (inControls) {
-                Fail("a property line after the objects inside '" + name +
+            } else if (&object == &form_ && !controls_.empty()) {
+                Fail("a property line after the objects inside '" + object.Name +
                      "'; its properties come first");
             } else {
                 ReadProperty(object, className, properties);
             }
         }
+        Fail("'" + object.Name + "' (begun on line " + std::to_string(begun) + ") has no 'end'");
     }
 
     void ReadControl() {
@@ -563,15 +524,15 @@ private:
         if (make == nullptr) {
             Fail("unknown class '" + className + "' for '" + name + "'");
         }
-        const auto* field = FindNamed(bindings_.Fields(), name);
+        const auto* field = FindNamed(bindings_.Fields, name);
         if (field == nullptr) {
-            Fail("unknown field '" + name + "': " + bindings_.ClassName() +
+            Fail("unknown field '" + name + "': " + bindings_.ClassName +
                  " declares no such field");
         }
         TComponent* control = make->Value(form_);
         control->Name = name;
         if (!field->Assign(form_, *control)) {
-            Fail("field '" + name + "' of " + bindings_.ClassName() + " is a " +
+            Fail("field '" + name + "' of " + bindings_.ClassName + " is a " +
                  std::string(field->ClassName) + ", not a " + className);
         }
         ReadObject(*control, className);
@@ -579,15 +540,14 @@ private:
 
     // A property line: a dotted name, '=' and a value. Properties holds the line of each
     // property the object set before, by name.
-    void ReadProperty(TComponent& object, const std::string& className,
-                      std::map<std::string, int, std::less<>>& properties) {
-        TValue value{{}, line_, {}, form_, bindings_};
-        Expect(At(0).Kind == TToken::TKind::Name, 0, "a property name");
+    void ReadProperty(TComponent& object, const std::string& className, TLines& properties) {
+        TValue value{name_, line_, {}, {}, form_, bindings_};
+        Expect(At(0).Kind == TKind::Name, 0, "a property name");
         value.Property = At(0).Text;
         std::size_t at = 1;
         // A dotted name: "Font.Height".
         while (Is(at, ".")) {
-            Expect(At(at + 1).Kind == TToken::TKind::Name, at + 1, "a property name");
+            Expect(At(at + 1).Kind == TKind::Name, at + 1, "a property name");
             value.Property += "." + At(at + 1).Text;
             at += 2;
         }
@@ -610,21 +570,19 @@ private:
     // The value that begins at the place, one token or a set of names in brackets; moves
     // past it.
     TToken Value(std::size_t& at) const {
-        const TToken::TKind kind = At(at).Kind;
-        if (kind == TToken::TKind::Integer || kind == TToken::TKind::String ||
-            kind == TToken::TKind::Name) {
+        if (!Is(at, "[")) {
+            Expect(At(at).Kind != TKind::Symbol && At(at).Kind != TKind::End, at, "a value");
             return At(at++);
         }
-        Expect(Is(at, "["), at, "a value");
-        TToken set{.Kind = TToken::TKind::Set};
+        TToken set{.Kind = TKind::Set};
         // Names follow the bracket, each after the first behind a comma, up to the closing one.
         while (!Is(++at, "]")) {
             if (!set.Items.empty()) {
                 Expect(Is(at, ","), at, "',' or ']' in the set");
                 ++at;
             }
-            Expect(At(at).Kind == TToken::TKind::Name, at, "a name in the set");
-            set.Items.push_back(At(at).Text);
+            Expect(At(at).Kind == TKind::Name, at, "a name in the set");
+            set.Items.push_back(At(at));
         }
         ++at;
         return set;
@@ -632,17 +590,19 @@ private:
 
     TForm& form_;
     const TFormBindings& bindings_;
+    // What messages call the description, and its text.
+    std::string_view name_;
     std::string_view text_;
     std::size_t next_ = 0;
-    int line_ = 0;
-    // The last line that said something.
-    int said_ = 1;
+    // The lines read so far, and the last of them that said something.
+    int lines_ = 0;
+    int line_ = 1;
     // The line being cut into tokens, and how far it is cut.
     std::string_view lineText_;
     std::size_t at_ = 0;
     std::vector<TToken> tokens_;
-    // The line each control was begun on, by name.
-    std::map<std::string, int, std::less<>> controls_;
+    // The line each control was begun on.
+    TLines controls_;
 };
 
 } // namespace
@@ -653,13 +613,5 @@ EDescriptionError::EDescriptionError(std::string_view description, int line,
 
 void ReadDescription(TForm& form, const TFormBindings& bindings, std::string_view name,
                      std::string_view text) {
-    try {
-        if (text.size() > MaxBytes) {
-            throw TReadFailure{1, "the description is larger than " + std::to_string(MaxBytes) +
-                                      " bytes"};
-        }
-        TReader(form, bindings, text).Read();
-    } catch (const TReadFailure& failure) {
-        throw EDescriptionError(name, failure.Line, failure.Message);
-    }
+    TReader(form, bindings, name, text).Read();
 }

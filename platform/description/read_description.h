@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "../form.h"
 #include "../form_bindings.h"
 
 // A window description that cannot be read. The message names the description and the line:
