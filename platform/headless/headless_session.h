@@ -44,7 +44,8 @@ public:
 
     // Whether the loop still runs: false once the main form was closed.
     bool Running() const { return !application_.Terminated(); }
-    // The main form's pixels as the window shows them.
+    // The main form's pixels as it drew them, at its own size: at a display scale above 1 the
+    // window shows each of them as a block.
     const TPixelBuffer& Framebuffer() const;
     TColor Pixel(int x, int y) const { return Framebuffer().Pixel(x, y); }
     // The main window's record: its caption, its size, what was presented.
