@@ -44,29 +44,38 @@ check_left_key() {
 # A click drops the piece a row, as the drop timer does every 800 ms. In t ms the timer drops it
 # t / 800 + 1 rows at most, so a piece that has fallen further has taken a click's drop. Six
 # clicks far enough apart never make a double click; the pointer then leaves the well, as weston
-# draws it into the picture. A piece that lands meanwhile gives way to a new one at the top,
-# which is tried again.
+# draws it into the picture. A piece that lands meanwhile gives way to a new one at the top: the
+# grab that shows it is where the next try begins, with the most of the well still to fall.
 check_click() {
-    local x _ move= clicks=()
+    local x _ try move= clicks=() since= landed= grabbed
     for x in 200 220 240 260 280 300; do
         clicks+=(mousemove --window "$compositor" $((left + x)) $((top + 100)) click 1)
     done
     now_ms() { echo $(($(date +%s%N) / 1000000)); }
-    for _ in 1 2 3; do
-        local since
-        since=$(now_ms)
-        grab_well "$work/before.ppm"
+    for try in 1 2 3 4 5; do
+        if [ -z "$landed" ]; then
+            since=$(now_ms)
+            grab_well "$work/before.ppm"
+        fi
+        landed=
         xdotool "${clicks[@]}" mousemove --window "$compositor" $((output_width / 2)) 4
         while [ $(($(now_ms) - since)) -lt 10000 ]; do
             sleep 0.05
+            grabbed=$(now_ms)
             grab_well "$work/after.ppm" || continue
             move=$("$piece_shift" "$background" "$work/before.ppm" "$work/after.ppm" 2>&1)
             if [[ $move =~ ^moved\ 0\ ([0-9]+)$ ]] &&
                 [ $((BASH_REMATCH[1] / 16)) -gt $((($(now_ms) - since) / 800 + 1)) ]; then
                 return
             fi
-            [[ $move =~ moved\ (by\ )?-?[0-9]+\ -[0-9]+ ]] && break
+            if [[ $move =~ moved\ (by\ )?-?[0-9]+\ -[0-9]+ ]]; then
+                landed=yes
+                since=$grabbed
+                mv "$work/after.ppm" "$work/before.ppm"
+                break
+            fi
         done
+        step "clicks on the well, try $try: ${move:-nothing}"
     done
     fail "expected clicks on the well to drop the piece faster than the drop timer does, saw: \
 ${move:-nothing}"
