@@ -170,8 +170,11 @@ $(cat "$work/out")"
     if [ "$scale" -eq 2 ] && weston_start 2 && game_start 2 WAYLAND_DEBUG=client; then
         check_move 2
         step "SIGTERM"
-        kill -TERM "$pid"
-        expect_clean_end 10 "SIGTERM"
+        if kill -TERM "$pid" 2>/dev/null; then
+            expect_clean_end 10 "SIGTERM"
+        else
+            fail "expected the game still running for SIGTERM after the drag; it had ended"
+        fi
         grep -Ev '^\[ *[0-9.:]+\] ' "$work/err" >"$work/errors"
         [ -s "$work/errors" ] && fail "expected nothing but the protocol's log on standard error \
 after SIGTERM, saw: $(cat "$work/errors")"
