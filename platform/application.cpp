@@ -159,7 +159,7 @@ void TApplication::Shutdown() {
     while (!forms_.empty()) {
         TOwnedForm owned = std::move(forms_.back());
         forms_.pop_back();
-        owned.Form->DoDestroy();
+        Raise(owned.Form->OnDestroy, owned.Form.get());
         owned.Form.reset();
         if (owned.Forget) {
             owned.Forget();

@@ -122,7 +122,7 @@ void TApplication::CreateForm(TFormClass*& reference, std::string_view name,
     reference = form.get();
     try {
         ReadDescription(*form, TFormClass::Bindings(), name, text);
-        form->DoCreate();
+        Raise(form->OnCreate, form.get());
     } catch (...) {
         reference = nullptr;
         throw;

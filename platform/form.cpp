@@ -179,18 +179,6 @@ void TForm::PresentChanges() {
     }
 }
 
-void TForm::DoCreate() {
-    Raise(OnCreate, this);
-}
-
-void TForm::DoDestroy() {
-    if (destroyed_) {
-        return;
-    }
-    destroyed_ = true;
-    Raise(OnDestroy, this);
-}
-
 void TForm::RemoveControl(TControl* control) {
     std::erase(controls_, control);
     if (captured_ == control) {
