@@ -164,6 +164,12 @@ public:
 
 protected:
     virtual void Paint() = 0;
+    // Gives one of the control's looks a new value, which needs paint.
+    template <class T>
+    void Change(T& look, const T& value) {
+        look = value;
+        Invalidate();
+    }
 
 private:
     void SetBounds(const TRect& bounds);
