@@ -64,11 +64,6 @@ void TApplication::Initialize() {
     backend.SetApplicationIcon(DecodeIcon(IconName, icon, IconSize));
 }
 
-void TApplication::SetTitle(std::string title) {
-    title_ = std::move(title);
-    Backend().SetApplicationTitle(title_);
-}
-
 void TApplication::Run() {
     try {
         ShowMainForm();
@@ -166,7 +161,6 @@ void TApplication::Shutdown() {
         }
     }
     loop_ = TMessageLoop();
-    title_.clear();
 }
 
 // A key goes straight to the form's handler, with a copy of the key to change: nothing reads it
