@@ -90,11 +90,8 @@ void THeadlessBackend::SetDisplayScale(int scale) {
 }
 
 TSystemTime THeadlessBackend::UtcTimeOfDay() {
-    std::int64_t ms = (static_cast<std::int64_t>(now_) + timeOfDayOffset_) % MillisecondsPerDay;
-    if (ms < 0) {
-        ms += MillisecondsPerDay;
-    }
-    return TSystemTime{ms};
+    const auto clockInDay = static_cast<std::int64_t>(now_ % MillisecondsPerDay);
+    return TSystemTime{(clockInDay + timeOfDayOffset_) % MillisecondsPerDay};
 }
 
 void THeadlessBackend::SetTimeOfDay(TSystemTime sinceMidnight) {
@@ -103,7 +100,8 @@ void THeadlessBackend::SetTimeOfDay(TSystemTime sinceMidnight) {
         throw std::invalid_argument("not a time of day: " + std::to_string(wanted) +
                                     " ms after midnight");
     }
-    timeOfDayOffset_ = wanted - static_cast<std::int64_t>(now_ % MillisecondsPerDay);
+    const auto clockInDay = static_cast<std::int64_t>(now_ % MillisecondsPerDay);
+    timeOfDayOffset_ = (wanted - clockInDay + MillisecondsPerDay) % MillisecondsPerDay;
 }
 
 std::unique_ptr<TNativeWindow> THeadlessBackend::OpenWindow(const TWindowRequest& request) {

@@ -88,6 +88,7 @@ public:
 
 private:
     std::uint64_t now_ = 0;
+    // How far the time of day is ahead of the virtual clock, less than a day.
     std::int64_t timeOfDayOffset_ = 0;
     std::string title_;
     TIconImage icon_;
