@@ -46,9 +46,9 @@ private:
     bool presentedOverflowed_ = false;
     TPixelBuffer image_;
     bool lendsPixels_;
-    // The image before ReplacePixels, until it is let go.
+    // The image before ReplacePixels, until it is let go; empty when the pixels were not
+    // replaced since (a shown form's image is never empty).
     TPixelBuffer replaced_;
-    bool pixelsReplaced_ = false;
 };
 
 // The window system for tests: time stands still until it is advanced, input comes from a
