@@ -27,17 +27,15 @@ const TFont& TLabel::Font() const {
 }
 
 void TLabel::SetFont(const TFont& font) {
-    font_ = font;
     parentFont_ = false;
-    Invalidate();
+    Change(font_, font);
 }
 
 void TLabel::SetParentFont(bool parentFont) {
     if (!parentFont && parentFont_) {
         font_ = Parent()->Font();
     }
-    parentFont_ = parentFont;
-    Invalidate();
+    Change(parentFont_, parentFont);
 }
 
 void TLabel::Paint() {
