@@ -64,11 +64,6 @@ void TApplication::Initialize() {
     backend.SetApplicationIcon(DecodeIcon(IconName, icon, IconSize));
 }
 
-void TApplication::SetTitle(std::string title) {
-    title_ = std::move(title);
-    Backend().SetApplicationTitle(title_);
-}
-
 void TApplication::Run() {
     try {
         ShowMainForm();
@@ -159,14 +154,13 @@ void TApplication::Shutdown() {
     while (!forms_.empty()) {
         TOwnedForm owned = std::move(forms_.back());
         forms_.pop_back();
-        owned.Form->DoDestroy();
+        Raise(owned.Form->OnDestroy, owned.Form.get());
         owned.Form.reset();
         if (owned.Forget) {
             owned.Forget();
         }
     }
     loop_ = TMessageLoop();
-    title_.clear();
 }
 
 // A key goes straight to the form's handler, with a copy of the key to change: nothing reads it

@@ -31,9 +31,8 @@ public:
     // executable has one. Opens no window; throws std::logic_error while no backend is installed.
     void Initialize();
 
-    const std::string& Title() const { return title_; }
     // The name the desktop knows the program by (its task bar entry, its window class).
-    void SetTitle(std::string title);
+    void SetTitle(std::string_view title) { Backend().SetApplicationTitle(title); }
 
     // Makes a form of the class and reads it from the window description named after the class
     // in capitals (TFormHelp reads TFORMHELP), storing it in reference before its OnCreate
@@ -89,7 +88,6 @@ private:
 
     // Before the forms, which hold on to it to the end.
     TMessageLoop loop_;
-    std::string title_;
     std::vector<TOwnedForm> forms_;
 };
 
@@ -122,7 +120,7 @@ void TApplication::CreateForm(TFormClass*& reference, std::string_view name,
     reference = form.get();
     try {
         ReadDescription(*form, TFormClass::Bindings(), name, text);
-        form->DoCreate();
+        Raise(form->OnCreate, form.get());
     } catch (...) {
         reference = nullptr;
         throw;

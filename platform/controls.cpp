@@ -22,32 +22,20 @@ void TLabel::InvalidateIfChanged() {
     }
 }
 
-void TLabel::SetAlignment(TAlignment alignment) {
-    alignment_ = alignment;
-    Invalidate();
-}
-
-void TLabel::SetWordWrap(bool wordWrap) {
-    wordWrap_ = wordWrap;
-    Invalidate();
-}
-
 const TFont& TLabel::Font() const {
     return parentFont_ ? Parent()->Font() : font_;
 }
 
 void TLabel::SetFont(const TFont& font) {
-    font_ = font;
     parentFont_ = false;
-    Invalidate();
+    Change(font_, font);
 }
 
 void TLabel::SetParentFont(bool parentFont) {
     if (!parentFont && parentFont_) {
         font_ = Parent()->Font();
     }
-    parentFont_ = parentFont;
-    Invalidate();
+    Change(parentFont_, parentFont);
 }
 
 void TLabel::Paint() {
@@ -59,36 +47,11 @@ void TLabel::Paint() {
     canvas.TextRect(box, caption_, alignment_, wordWrap_);
 }
 
-void TShape::SetShape(TShapeType shape) {
-    shape_ = shape;
-    Invalidate();
-}
-
-void TShape::SetPen(const TPen& pen) {
-    pen_ = pen;
-    Invalidate();
-}
-
-void TShape::SetBrush(const TBrush& brush) {
-    brush_ = brush;
-    Invalidate();
-}
-
 void TShape::Paint() {
     TCanvas& canvas = Canvas();
     canvas.Pen = pen_;
     canvas.Brush = brush_;
     canvas.Rectangle(0, 0, Width(), Height());
-}
-
-void TBevel::SetShape(TBevelShape shape) {
-    shape_ = shape;
-    Invalidate();
-}
-
-void TBevel::SetStyle(TBevelStyle style) {
-    style_ = style;
-    Invalidate();
 }
 
 void TBevel::Paint() {

@@ -25,11 +25,11 @@ public:
     void SetCaption(std::string caption) { caption_ = std::move(caption); }
 
     TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment alignment);
+    void SetAlignment(TAlignment alignment) { Change(alignment_, alignment); }
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
     bool WordWrap() const { return wordWrap_; }
-    void SetWordWrap(bool wordWrap);
+    void SetWordWrap(bool wordWrap) { Change(wordWrap_, wordWrap); }
 
     // The font the label draws with: the form's while ParentFont is on.
     const TFont& Font() const;
@@ -65,11 +65,11 @@ public:
     std::string_view ClassName() const override { return StaticClassName; }
 
     TShapeType Shape() const { return shape_; }
-    void SetShape(TShapeType shape);
+    void SetShape(TShapeType shape) { Change(shape_, shape); }
     const TPen& Pen() const { return pen_; }
-    void SetPen(const TPen& pen);
+    void SetPen(const TPen& pen) { Change(pen_, pen); }
     const TBrush& Brush() const { return brush_; }
-    void SetBrush(const TBrush& brush);
+    void SetBrush(const TBrush& brush) { Change(brush_, brush); }
 
 protected:
     void Paint() override;
@@ -93,9 +93,9 @@ public:
     std::string_view ClassName() const override { return StaticClassName; }
 
     TBevelShape Shape() const { return shape_; }
-    void SetShape(TBevelShape shape);
+    void SetShape(TBevelShape shape) { Change(shape_, shape); }
     TBevelStyle Style() const { return style_; }
-    void SetStyle(TBevelStyle style);
+    void SetStyle(TBevelStyle style) { Change(style_, style); }
 
 protected:
     void Paint() override;

@@ -43,10 +43,9 @@ TEndingSignals::TEndingSignals() {
     sigemptyset(&action.sa_mask);
     for (std::size_t i = 0; i < std::size(Signals); ++i) {
         sigaction(Signals[i], nullptr, &replaced_[i]);
-        if (Signals[i] != SIGTERM && replaced_[i].sa_handler == SIG_IGN) {
-            continue;
+        if (Signals[i] == SIGTERM || replaced_[i].sa_handler != SIG_IGN) {
+            sigaction(Signals[i], &action, nullptr);
         }
-        sigaction(Signals[i], &action, nullptr);
     }
 }
 

@@ -179,18 +179,6 @@ void TForm::PresentChanges() {
     }
 }
 
-void TForm::DoCreate() {
-    Raise(OnCreate, this);
-}
-
-void TForm::DoDestroy() {
-    if (destroyed_) {
-        return;
-    }
-    destroyed_ = true;
-    Raise(OnDestroy, this);
-}
-
 void TForm::RemoveControl(TControl* control) {
     std::erase(controls_, control);
     if (captured_ == control) {
@@ -208,10 +196,8 @@ void TForm::Paint(const TRect& rect) {
     // A handler may add or remove controls while painting; walk a copy of the list.
     const std::vector<TControl*> controls = controls_;
     for (TControl* control : controls) {
-        if (std::find(controls_.begin(), controls_.end(), control) == controls_.end()) {
-            continue;
-        }
-        if (!control->BoundsRect().Intersect(rect).IsEmpty()) {
+        if (std::ranges::find(controls_, control) != controls_.end() &&
+            !control->BoundsRect().Intersect(rect).IsEmpty()) {
             control->PaintClipped(rect);
         }
     }

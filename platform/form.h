@@ -53,6 +53,8 @@ public:
     int PixelsPerInch = 96;
     int TextHeight = 13;
 
+    // Raised by the application: OnCreate once after the description is read, OnDestroy once
+    // before the form is freed (never from the destructor, when the derived form is already gone).
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
     TKeyEvent OnKeyDown;
@@ -93,11 +95,6 @@ public:
     void PresentChanges();
     TNativeWindow* Window() const { return window_.get(); }
 
-    // Raised by the application: once after the description is read, once before the form
-    // is freed (never from the destructor, when the derived form is already gone).
-    void DoCreate();
-    void DoDestroy();
-
 private:
     friend class TApplication;
     friend class TControl;
@@ -123,7 +120,6 @@ private:
 
     TControl* captured_ = nullptr;
     bool clickArmed_ = false;
-    bool destroyed_ = false;
 };
 
 // A windowless control: a rectangle of its form that paints itself into the form's
@@ -168,6 +164,12 @@ public:
 
 protected:
     virtual void Paint() = 0;
+    // Gives one of the control's looks a new value, which needs paint.
+    template <class T>
+    void Change(T& look, const T& value) {
+        look = value;
+        Invalidate();
+    }
 
 private:
     void SetBounds(const TRect& bounds);

@@ -24,19 +24,15 @@ TTimer::~TTimer() {
 }
 
 void TTimer::SetInterval(std::uint32_t interval) {
-    if (interval == interval_) {
-        return;
+    if (std::exchange(interval_, interval) != interval) {
+        Restart();
     }
-    interval_ = interval;
-    Restart();
 }
 
 void TTimer::SetEnabled(bool enabled) {
-    if (enabled == enabled_) {
-        return;
+    if (std::exchange(enabled_, enabled) != enabled) {
+        Restart();
     }
-    enabled_ = enabled;
-    Restart();
 }
 
 void TTimer::SetOnTimer(TNotifyEvent handler) {

@@ -31,13 +31,11 @@ THeadlessWindow::THeadlessWindow(const TWindowRequest& request, int scale, bool 
 void THeadlessWindow::ReplacePixels(bool keepsLending) {
     TPixelBuffer replacement(image_.Width(), image_.Height());
     replaced_ = std::exchange(image_, std::move(replacement));
-    pixelsReplaced_ = true;
     lendsPixels_ = keepsLending;
 }
 
 std::optional<TLentPixels> THeadlessWindow::LendPixels(int width, int height) {
     replaced_ = TPixelBuffer();
-    pixelsReplaced_ = false;
     if (!lendsPixels_ || scale_ != 1 || width != image_.Width() || height != image_.Height()) {
         return std::nullopt;
     }
@@ -47,7 +45,7 @@ std::optional<TLentPixels> THeadlessWindow::LendPixels(int width, int height) {
 bool THeadlessWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) {
     // Pixels of the form's own are still whole, and a new image needs all of them.
     const TRect whole = framebuffer.Bounds();
-    if (std::exchange(pixelsReplaced_, false)) {
+    if (replaced_.Width() > 0) {
         replaced_ = TPixelBuffer();
         if (framebuffer.Borrowed()) {
             return false;
@@ -90,11 +88,8 @@ void THeadlessBackend::SetDisplayScale(int scale) {
 }
 
 TSystemTime THeadlessBackend::UtcTimeOfDay() {
-    std::int64_t ms = (static_cast<std::int64_t>(now_) + timeOfDayOffset_) % MillisecondsPerDay;
-    if (ms < 0) {
-        ms += MillisecondsPerDay;
-    }
-    return TSystemTime{ms};
+    const auto clockInDay = static_cast<std::int64_t>(now_ % MillisecondsPerDay);
+    return TSystemTime{(clockInDay + timeOfDayOffset_) % MillisecondsPerDay};
 }
 
 void THeadlessBackend::SetTimeOfDay(TSystemTime sinceMidnight) {
@@ -103,7 +98,8 @@ void THeadlessBackend::SetTimeOfDay(TSystemTime sinceMidnight) {
         throw std::invalid_argument("not a time of day: " + std::to_string(wanted) +
                                     " ms after midnight");
     }
-    timeOfDayOffset_ = wanted - static_cast<std::int64_t>(now_ % MillisecondsPerDay);
+    const auto clockInDay = static_cast<std::int64_t>(now_ % MillisecondsPerDay);
+    timeOfDayOffset_ = (wanted - clockInDay + MillisecondsPerDay) % MillisecondsPerDay;
 }
 
 std::unique_ptr<TNativeWindow> THeadlessBackend::OpenWindow(const TWindowRequest& request) {

@@ -46,9 +46,9 @@ private:
     bool presentedOverflowed_ = false;
     TPixelBuffer image_;
     bool lendsPixels_;
-    // The image before ReplacePixels, until it is let go.
+    // The image before ReplacePixels, until it is let go; empty when the pixels were not
+    // replaced since (a shown form's image is never empty).
     TPixelBuffer replaced_;
-    bool pixelsReplaced_ = false;
 };
 
 // The window system for tests: time stands still until it is advanced, input comes from a
@@ -88,6 +88,7 @@ public:
 
 private:
     std::uint64_t now_ = 0;
+    // How far the time of day is ahead of the virtual clock, less than a day.
     std::int64_t timeOfDayOffset_ = 0;
     std::string title_;
     TIconImage icon_;
