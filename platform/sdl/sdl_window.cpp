@@ -148,13 +148,7 @@ void TSdlWindow::TakeSurface() {
     // title, the top of the well) stays in sight.
     origin_ = TPoint{std::max(0, (surface_->w - gameWidth) / 2),
                      std::max(0, (surface_->h - gameHeight) / 2)};
-    if (pixelScale_ > 1) {
-        if (image_.Width() != gameWidth || image_.Height() != gameHeight) {
-            image_ = TPixelBuffer(gameWidth, gameHeight);
-        }
-    } else {
-        image_ = TPixelBuffer();
-    }
+    image_ = pixelScale_ > 1 ? TPixelBuffer(gameWidth, gameHeight) : TPixelBuffer();
 }
 
 std::optional<TLentPixels> TSdlWindow::LendPixels(int width, int height) {
@@ -197,12 +191,12 @@ bool TSdlWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect>
 }
 
 void TSdlWindow::DrawInto(const TPixelBuffer& framebuffer, std::span<const TRect> changed) {
-    // A new surface starts blank, so it gets the whole window.
+    // A new surface starts blank, so it gets the whole window, and the form's colour around the
+    // game where the surface is larger.
     const TRect whole = framebuffer.Bounds();
     if (fresh_) {
         changed = std::span<const TRect>(&whole, 1);
-        if (origin_.X > 0 || origin_.Y > 0 || surface_->w > framebuffer.Width() * pixelScale_ ||
-            surface_->h > framebuffer.Height() * pixelScale_) {
+        if (surface_->w > clientWidth_ * pixelScale_ || surface_->h > clientHeight_ * pixelScale_) {
             const TColor color = TPixelBuffer::Unpack(color_);
             SDL_FillRect(surface_, nullptr,
                          SDL_MapRGB(surface_->format, color.R, color.G, color.B));
