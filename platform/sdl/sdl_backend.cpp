@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -190,8 +191,6 @@ public:
             SDL_Quit();
         }
     }
-    TSdlBackend(const TSdlBackend&) = delete;
-    TSdlBackend& operator=(const TSdlBackend&) = delete;
 
     std::uint64_t Milliseconds() override {
         using namespace std::chrono;
@@ -353,10 +352,8 @@ private:
         // SDL takes a list of drivers here, and each is tried as SDL would, but Wayland only where
         // it can be reached.
         std::string failure;
-        for (std::size_t start = 0; start <= drivers.size();) {
-            const std::size_t end = std::min(drivers.find(',', start), drivers.size());
-            const std::string driver = drivers.substr(start, end - start);
-            start = end + 1;
+        for (const auto name : std::views::split(drivers, ',')) {
+            const std::string driver(name.begin(), name.end());
             if (const std::optional<std::string> unreachable =
                     driver == "wayland" ? WaylandUnreachable() : std::nullopt) {
                 failure = "wayland not available (" + *unreachable + ")";

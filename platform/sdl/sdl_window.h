@@ -28,8 +28,6 @@ public:
     // while it is open. The window is among the windows from when it is shown until it closes.
     TSdlWindow(const TWindowRequest& request, SDL_Surface* icon, bool onX11, TWindows& windows);
     ~TSdlWindow() override;
-    TSdlWindow(const TSdlWindow&) = delete;
-    TSdlWindow& operator=(const TSdlWindow&) = delete;
 
     // Where the window stands on X11.
     const TX11Window& X11() const { return x11_; }
