@@ -273,10 +273,7 @@ unsigned long TX11Wait::TakeCloseRequest() {
     const auto isClose = [](Display*, XEvent* queued, XPointer) -> Bool {
         return IsCloseRequest(*queued);
     };
-    if (XCheckIfEvent(display_, &event, isClose, nullptr)) {
-        return event.xclient.window;
-    }
-    return 0;
+    return XCheckIfEvent(display_, &event, isClose, nullptr) ? event.xclient.window : 0;
 }
 
 TX11Wait::TWake TX11Wait::Wait(std::optional<std::uint64_t> timeoutMs) {
