@@ -7,7 +7,7 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <set>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -191,8 +191,6 @@ public:
             SDL_Quit();
         }
     }
-    TSdlBackend(const TSdlBackend&) = delete;
-    TSdlBackend& operator=(const TSdlBackend&) = delete;
 
     std::uint64_t Milliseconds() override {
         using namespace std::chrono;
@@ -275,16 +273,26 @@ public:
         if (std::optional<TBackendEvent> end = PendingEnd()) {
             return end;
         }
-        if (!x11Wait_) {
-            return WaitInSdl(timeoutMs);
-        }
         if (std::optional<TBackendEvent> queued = NextQueued()) {
             return queued;
         }
-        if (x11Wait_->Wait(timeoutMs) != TX11Wait::TWake::Input) {
-            return PendingEnd();
+        if (x11Wait_) {
+            if (x11Wait_->Wait(timeoutMs) != TX11Wait::TWake::Input) {
+                return PendingEnd();
+            }
+            return ReadWindowSystem();
         }
-        return ReadWindowSystem();
+        // SDL's own wait reads the window system, and leaves the event that woke it in its queue.
+        if (timeoutMs) {
+            SDL_WaitEventTimeout(nullptr,
+                                 static_cast<int>(std::min<std::uint64_t>(*timeoutMs, INT_MAX)));
+        } else {
+            SDL_WaitEvent(nullptr);
+        }
+        if (std::optional<TBackendEvent> end = PendingEnd()) {
+            return end;
+        }
+        return NextQueued();
     }
 
 private:
@@ -344,10 +352,8 @@ private:
         // SDL takes a list of drivers here, and each is tried as SDL would, but Wayland only where
         // it can be reached.
         std::string failure;
-        for (std::size_t start = 0; start <= drivers.size();) {
-            const std::size_t end = std::min(drivers.find(',', start), drivers.size());
-            const std::string driver = drivers.substr(start, end - start);
-            start = end + 1;
+        for (const auto name : std::views::split(drivers, ',')) {
+            const std::string driver(name.begin(), name.end());
             if (const std::optional<std::string> unreachable =
                     driver == "wayland" ? WaylandUnreachable() : std::nullopt) {
                 failure = "wayland not available (" + *unreachable + ")";
@@ -401,21 +407,6 @@ private:
         return std::nullopt;
     }
 
-    std::optional<TBackendEvent> WaitInSdl(std::optional<std::uint64_t> timeoutMs) {
-        SDL_Event event;
-        const int got =
-            timeoutMs ? SDL_WaitEventTimeout(
-                            &event, static_cast<int>(std::min<std::uint64_t>(*timeoutMs, INT_MAX)))
-                      : SDL_WaitEvent(&event);
-        if (std::optional<TBackendEvent> end = PendingEnd()) {
-            return end;
-        }
-        if (got == 0) {
-            return std::nullopt;
-        }
-        return Translate(event);
-    }
-
     // SDL is asked to read the window system only once it has handed out everything it holds,
     // so that what it holds grows by no more than one read's worth at a time.
     std::optional<TBackendEvent> ReadWindowSystem() {
@@ -433,7 +424,6 @@ private:
         if (!closesAhead_.empty()) {
             const Uint32 id = closesAhead_.front();
             closesAhead_.pop_front();
-            closesDelivered_.insert(id);
             return TCloseEvent{WindowOf(id)};
         }
         SDL_Event event;
@@ -475,22 +465,14 @@ private:
         case SDL_QUIT:
             return TQuitEvent{};
         case SDL_WINDOWEVENT: {
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                // Each close was handed out when SDL took it in.
-                if (auto early = closesDelivered_.find(event.window.windowID);
-                    early != closesDelivered_.end()) {
-                    closesDelivered_.erase(early);
-                    return std::nullopt;
-                }
-                return TCloseEvent{WindowOf(event.window.windowID)};
-            }
             TSdlWindow* window = WindowOf(event.window.windowID);
             if (window == nullptr) {
                 return std::nullopt;
             }
             // The window's pixels are made anew at a new size, and SDL does not say which part of
             // the window was uncovered: either way the whole window is presented again, from the
-            // pixels the form still holds.
+            // pixels the form still holds. A close passes unseen here, like the window's other
+            // news: it was handed out when SDL took it in.
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 window->SizeChanged();
             } else if (event.window.event != SDL_WINDOWEVENT_EXPOSED) {
@@ -546,10 +528,9 @@ private:
     std::optional<TX11Wait> x11Wait_;
     std::thread signalWatcher_;
     TSdlWindow::TWindows windows_;
-    // Closes of windows, by id, that SDL has taken in but not yet handed out, and those handed
-    // out ahead of their place in SDL's queue, whose turn there then passes unseen.
+    // Closes of windows, by id, that SDL has taken in but not yet handed out. Every close is
+    // handed out from here, ahead of its place in SDL's queue, whose turn there passes unseen.
     std::deque<Uint32> closesAhead_;
-    std::multiset<Uint32> closesDelivered_;
     int pollsSinceCloseSearch_ = 0;
     // Made at the first press, with the desktop's limits as they are then.
     std::optional<TDoubleClickRule> doubleClicks_;

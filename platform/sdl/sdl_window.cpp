@@ -43,41 +43,41 @@ TSdlWindow::TSdlWindow(const TWindowRequest& request, SDL_Surface* icon, bool on
     // SDL then pins the window's smallest and largest size to the client size. On a Wayland
     // output of scale 2 the high-density flag gives a surface of the output's own pixels, so
     // the window draws its own sharp blocks instead of leaving the compositor to blur them.
-    window_ = SDL_CreateWindow(request.Caption.c_str(), x, y, request.ClientWidth,
-                               request.ClientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_ == nullptr) {
+    window_.reset(SDL_CreateWindow(request.Caption.c_str(), x, y, request.ClientWidth,
+                                   request.ClientHeight,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) {
         throw std::runtime_error("cannot open the window '" + request.Caption +
                                  "': " + SDL_GetError());
     }
     // Where SDL draws an X11 window through its renderer (a screen of 30 bits), its first
     // surface makes the window anew, at the place it was first given: so that comes before the
     // window's real size and place.
-    if (onX11 && SDL_GetWindowSurface(window_) == nullptr) {
-        const std::string error = SDL_GetError();
-        SDL_DestroyWindow(window_);
-        throw std::runtime_error("cannot draw into the window '" + request.Caption + "': " + error);
+    if (onX11 && SDL_GetWindowSurface(window_.get()) == nullptr) {
+        throw std::runtime_error("cannot draw into the window '" + request.Caption +
+                                 "': " + SDL_GetError());
     }
-    x11_ = X11WindowOf(window_);
-    const TRect usableArea = UsableArea(window_);
+    x11_ = X11WindowOf(window_.get());
+    const TRect usableArea = UsableArea(window_.get());
     scale_ = ScaleThatFits(DisplayScaleFor(DesktopDpi(x11_)), request.ClientWidth,
                            request.ClientHeight, usableArea);
     const int width = request.ClientWidth * scale_;
     const int height = request.ClientHeight * scale_;
-    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowSize(window_.get(), width, height);
     // A designed place scales with the window.
     const TPoint place = centred
                              ? WindowPlace(width, height, usableArea)
                              : DesignedPlace(TPoint{request.Left * scale_, request.Top * scale_},
                                              width, height, usableArea);
-    SDL_SetWindowPosition(window_, place.X, place.Y);
+    SDL_SetWindowPosition(window_.get(), place.X, place.Y);
     if (icon != nullptr) {
-        SDL_SetWindowIcon(window_, icon);
+        SDL_SetWindowIcon(window_.get(), icon);
     }
     if (request.BorderStyle == bsDialog) {
         AskForDialogFrame(x11_);
     }
-    SDL_ShowWindow(window_);
-    windows_[SDL_GetWindowID(window_)] = this;
+    SDL_ShowWindow(window_.get());
+    windows_[SDL_GetWindowID(window_.get())] = this;
     if (x11_.Window != 0) {
         WatchX11Window(x11_.Window);
     }
@@ -87,15 +87,14 @@ TSdlWindow::~TSdlWindow() {
     if (x11_.Window != 0) {
         LetX11WindowGo(x11_, windows_.size() == 1);
     }
-    windows_.erase(SDL_GetWindowID(window_));
-    SDL_DestroyWindow(window_);
+    windows_.erase(SDL_GetWindowID(window_.get()));
 }
 
 void TSdlWindow::FollowX11Window() {
     if (x11_.Window == 0) {
         return;
     }
-    if (const TX11Window current = X11WindowOf(window_);
+    if (const TX11Window current = X11WindowOf(window_.get());
         current.Window != x11_.Window && current.Window != 0) {
         ForgetX11Window(x11_.Window);
         x11_ = current;
@@ -109,7 +108,7 @@ bool TSdlWindow::DestroyedByAnother() {
 }
 
 void TSdlWindow::SetCaption(std::string_view caption) {
-    SDL_SetWindowTitle(window_, std::string(caption).c_str());
+    SDL_SetWindowTitle(window_.get(), std::string(caption).c_str());
 }
 
 TPoint TSdlWindow::FormPointOf(TPoint windowPoint) const {
@@ -121,18 +120,18 @@ TPoint TSdlWindow::FormPointOf(TPoint windowPoint) const {
 void TSdlWindow::SizeChanged() {
     int width = 0;
     int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
+    SDL_GetWindowSize(window_.get(), &width, &height);
     const int ownWidth = clientWidth_ * scale_;
     const int ownHeight = clientHeight_ * scale_;
     if ((width != ownWidth || height != ownHeight) && !X11WindowManagerHoldsSize(x11_) &&
-        (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) == 0) {
-        SDL_SetWindowSize(window_, ownWidth, ownHeight);
+        (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) == 0) {
+        SDL_SetWindowSize(window_.get(), ownWidth, ownHeight);
     }
 }
 
 void TSdlWindow::TakeSurface() {
     lent_ = false;
-    surface_ = SDL_GetWindowSurface(window_);
+    surface_ = SDL_GetWindowSurface(window_.get());
     if (surface_ == nullptr) {
         throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
     }
@@ -140,7 +139,7 @@ void TSdlWindow::TakeSurface() {
     // The surface holds the window's pixels, more than one to a unit of the window on a Wayland
     // output of scale 2. The scale is the window's own, whatever size it was given.
     int width = 0;
-    SDL_GetWindowSize(window_, &width, nullptr);
+    SDL_GetWindowSize(window_.get(), &width, nullptr);
     density_ = width > 0 ? std::max(1, (surface_->w + width / 2) / width) : 1;
     pixelScale_ = scale_ * density_;
     const int gameWidth = clientWidth_ * pixelScale_;
@@ -149,13 +148,7 @@ void TSdlWindow::TakeSurface() {
     // title, the top of the well) stays in sight.
     origin_ = TPoint{std::max(0, (surface_->w - gameWidth) / 2),
                      std::max(0, (surface_->h - gameHeight) / 2)};
-    if (pixelScale_ > 1) {
-        if (image_.Width() != gameWidth || image_.Height() != gameHeight) {
-            image_ = TPixelBuffer(gameWidth, gameHeight);
-        }
-    } else {
-        image_ = TPixelBuffer();
-    }
+    image_ = pixelScale_ > 1 ? TPixelBuffer(gameWidth, gameHeight) : TPixelBuffer();
 }
 
 std::optional<TLentPixels> TSdlWindow::LendPixels(int width, int height) {
@@ -198,12 +191,12 @@ bool TSdlWindow::Present(const TPixelBuffer& framebuffer, std::span<const TRect>
 }
 
 void TSdlWindow::DrawInto(const TPixelBuffer& framebuffer, std::span<const TRect> changed) {
-    // A new surface starts blank, so it gets the whole window.
+    // A new surface starts blank, so it gets the whole window, and the form's colour around the
+    // game where the surface is larger.
     const TRect whole = framebuffer.Bounds();
     if (fresh_) {
         changed = std::span<const TRect>(&whole, 1);
-        if (origin_.X > 0 || origin_.Y > 0 || surface_->w > framebuffer.Width() * pixelScale_ ||
-            surface_->h > framebuffer.Height() * pixelScale_) {
+        if (surface_->w > clientWidth_ * pixelScale_ || surface_->h > clientHeight_ * pixelScale_) {
             const TColor color = TPixelBuffer::Unpack(color_);
             SDL_FillRect(surface_, nullptr,
                          SDL_MapRGB(surface_->format, color.R, color.G, color.B));
@@ -250,7 +243,8 @@ bool TSdlWindow::SendToScreen(std::span<const TRect> changed) {
             }
         }
     }
-    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
+    if (SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size())) !=
+        0) {
         return false;
     }
     fresh_ = false;

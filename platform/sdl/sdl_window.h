@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include <SDL.h>
 
@@ -27,8 +28,6 @@ public:
     // while it is open. The window is among the windows from when it is shown until it closes.
     TSdlWindow(const TWindowRequest& request, SDL_Surface* icon, bool onX11, TWindows& windows);
     ~TSdlWindow() override;
-    TSdlWindow(const TSdlWindow&) = delete;
-    TSdlWindow& operator=(const TSdlWindow&) = delete;
 
     // Where the window stands on X11.
     const TX11Window& X11() const { return x11_; }
@@ -60,7 +59,9 @@ private:
     // new surface; false when SDL has let the surface go, and nothing was sent.
     bool SendToScreen(std::span<const TRect> changed);
 
-    SDL_Window* window_;
+    // Held from the moment SDL makes it, so that a window that fails to open is destroyed too;
+    // as the first member, it is destroyed after everything else the window holds.
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, SDL_DestroyWindow};
     TWindows& windows_;
     TX11Window x11_;
     int clientWidth_;

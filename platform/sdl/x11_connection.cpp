@@ -72,9 +72,11 @@ int OnXError(Display* display, XErrorEvent* error) {
 using TWireToEvent = Bool (*)(Display*, XEvent*, xEvent*);
 using TWireToCookie = Bool (*)(Display*, XGenericEventCookie*, xEvent*);
 
-// The kinds of event that carry a person's input, each read off the wire by OnInput.
-constexpr int InputEvents[] = {KeyPress,     KeyRelease,  ButtonPress, ButtonRelease,
-                               MotionNotify, EnterNotify, LeaveNotify};
+// The kinds of event that OnEvent reads off the wire: a person's input, and the messages, state
+// changes and destructions of windows.
+constexpr int GuardedEvents[] = {KeyPress,       KeyRelease,   ButtonPress, ButtonRelease,
+                                 MotionNotify,   EnterNotify,  LeaveNotify, ClientMessage,
+                                 PropertyNotify, DestroyNotify};
 
 // Longer than SDL's own delay for a lost focus, 200 ms.
 constexpr std::chrono::milliseconds FollowUpDelay{250};
@@ -110,15 +112,35 @@ bool IsCloseRequest(const XEvent& event) {
            message.format == 32 && static_cast<Atom>(message.data.l[0]) == guard.DeleteWindow;
 }
 
-// These run inside Xlib with the connection locked, so they make no requests of their own;
-// returning False leaves an event out of the queue. Xlib calls them for the guarded connection
-// alone. Each lets Xlib's own reader read the event first.
-Bool ReadAsXlib(Display* display, XEvent* event, xEvent* wire) {
-    return guard.Readers[wire->u.u.type & 0x7f](display, event, wire);
-}
-
-Bool OnInput(Display* display, XEvent* event, xEvent* wire) {
-    return ReadAsXlib(display, event, wire) && !Ending();
+// Reads the events the guard sees first. It runs inside Xlib with the connection locked, so it
+// makes no requests of its own; returning False leaves an event out of the queue. Xlib calls it
+// for the guarded connection alone. Xlib's own reader reads each event first.
+Bool OnEvent(Display* display, XEvent* event, xEvent* wire) {
+    if (!guard.Readers[wire->u.u.type & 0x7f](display, event, wire)) {
+        return False;
+    }
+    switch (event->type) {
+    case ClientMessage:
+        if (IsCloseRequest(*event) && watchedWindows.contains(event->xclient.window)) {
+            guard.CloseAsked = true;
+        }
+        return std::ranges::find(guard.DropMessages, event->xclient.message_type) ==
+               guard.DropMessages.end();
+    case PropertyNotify:
+        if (event->xproperty.atom == guard.WindowState &&
+            watchedWindows.contains(event->xproperty.window)) {
+            guard.HeldStates.push_back(*event);
+            return False;
+        }
+        return True;
+    case DestroyNotify:
+        if (watchedWindows.contains(event->xdestroywindow.window)) {
+            destroyedWindows.insert(event->xdestroywindow.window);
+        }
+        return True;
+    default:
+        return !Ending();
+    }
 }
 
 // Xlib queues every event of an extension that reads its own, so the input extension's are
@@ -141,43 +163,6 @@ Bool OnXInputEvent(Display* display, XGenericEventCookie* cookie, xEvent* wire) 
     XFree(cookie->data);
     cookie->data = nullptr;
     return read;
-}
-
-Bool OnClientMessage(Display* display, XEvent* event, xEvent* wire) {
-    if (!ReadAsXlib(display, event, wire)) {
-        return False;
-    }
-    if (IsCloseRequest(*event) && watchedWindows.contains(event->xclient.window)) {
-        guard.CloseAsked = true;
-    }
-    for (const Atom drop : guard.DropMessages) {
-        if (event->xclient.message_type == drop) {
-            return False;
-        }
-    }
-    return True;
-}
-
-Bool OnPropertyChange(Display* display, XEvent* event, xEvent* wire) {
-    if (!ReadAsXlib(display, event, wire)) {
-        return False;
-    }
-    if (event->xproperty.atom == guard.WindowState &&
-        watchedWindows.contains(event->xproperty.window)) {
-        guard.HeldStates.push_back(*event);
-        return False;
-    }
-    return True;
-}
-
-Bool OnDestruction(Display* display, XEvent* event, xEvent* wire) {
-    if (!ReadAsXlib(display, event, wire)) {
-        return False;
-    }
-    if (watchedWindows.contains(event->xdestroywindow.window)) {
-        destroyedWindows.insert(event->xdestroywindow.window);
-    }
-    return True;
 }
 
 // Whether the window's state is absent or a list of atoms, as SDL reads it.
@@ -253,8 +238,8 @@ void GuardX11Connection(Display* display) {
     guard.Protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     guard.DeleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     guard.WindowState = XInternAtom(display, "_NET_WM_STATE", False);
-    for (const int type : InputEvents) {
-        guard.Readers[type] = XESetWireToEvent(display, type, OnInput);
+    for (const int type : GuardedEvents) {
+        guard.Readers[type] = XESetWireToEvent(display, type, OnEvent);
     }
     int firstEvent = 0;
     int firstError = 0;
@@ -265,17 +250,10 @@ void GuardX11Connection(Display* display) {
             XESetWireToEventCookie(display, guard.XInput, nullptr);
         }
     }
-    guard.Readers[ClientMessage] = XESetWireToEvent(display, ClientMessage, OnClientMessage);
-    guard.Readers[PropertyNotify] = XESetWireToEvent(display, PropertyNotify, OnPropertyChange);
-    guard.Readers[DestroyNotify] = XESetWireToEvent(display, DestroyNotify, OnDestruction);
 }
 
 void CheckHeldX11Events() {
-    if (guard.HeldStates.empty()) {
-        return;
-    }
-    std::vector<XEvent> held = std::move(guard.HeldStates);
-    guard.HeldStates.clear();
+    std::vector<XEvent> held = std::exchange(guard.HeldStates, {});
     // Put back last first, so that they stand at the head of the queue in their own order.
     for (auto event = held.rbegin(); event != held.rend(); ++event) {
         if (StateReadable(event->xproperty.window)) {
@@ -295,10 +273,7 @@ unsigned long TX11Wait::TakeCloseRequest() {
     const auto isClose = [](Display*, XEvent* queued, XPointer) -> Bool {
         return IsCloseRequest(*queued);
     };
-    if (XCheckIfEvent(display_, &event, isClose, nullptr)) {
-        return event.xclient.window;
-    }
-    return 0;
+    return XCheckIfEvent(display_, &event, isClose, nullptr) ? event.xclient.window : 0;
 }
 
 TX11Wait::TWake TX11Wait::Wait(std::optional<std::uint64_t> timeoutMs) {
