@@ -64,8 +64,8 @@ std::size_t TDibHeader::TableBytes() const {
     return Compression == BitFields && HeaderSize == InfoHeaderSize ? 12 : 0;
 }
 
-std::size_t TDibHeader::RowBytes() const {
-    return (static_cast<std::size_t>(Width) * static_cast<std::size_t>(BitCount) + 31) / 32 * 4;
+std::size_t RowBytes(int width, int bitCount) {
+    return (static_cast<std::size_t>(width) * static_cast<std::size_t>(bitCount) + 31) / 32 * 4;
 }
 
 TDibHeader ReadDibHeader(std::span<const std::byte> bytes, int maxSide, const std::string& what) {
@@ -143,7 +143,6 @@ TBitmapHeaders ReadBitmapHeaders(std::span<const std::byte> bytes, const std::st
         throw Fault(what, "it is not a Windows bitmap (it does not start with \"BM\")");
     }
     TBitmapHeaders headers;
-    headers.Magic = ReadU16(bytes, 0);
     headers.FileSize = ReadU32(bytes, 2);
     headers.PixelOffset = ReadU32(bytes, 10);
     const std::span<const std::byte> image = bytes.subspan(BitmapFileHeaderSize);
@@ -162,7 +161,7 @@ TBitmapHeaders ReadBitmapHeaders(std::span<const std::byte> bytes, const std::st
     }
     if (info.Uncompressed()) {
         const std::size_t rows = static_cast<std::size_t>(std::abs(info.Height));
-        const std::size_t needed = info.RowBytes() * rows;
+        const std::size_t needed = RowBytes(info.Width, info.BitCount) * rows;
         if (needed > bytes.size() - pixelOffset) {
             throw Fault(what, "the pixel rows are cut off: " + std::to_string(needed) +
                                   " bytes are needed and " +
@@ -180,12 +179,11 @@ constexpr std::size_t EntrySize = 16;
 
 } // namespace
 
-// Every entry is checked to lie inside the file before any of it is used.
-TIconDirectory ReadIconDirectory(std::span<const std::byte> bytes, const std::string& what) {
+std::vector<TIconEntry> ReadIconDirectory(std::span<const std::byte> bytes,
+                                          const std::string& what) {
     if (bytes.size() < DirectorySize || ReadU16(bytes, 0) != 0 || ReadU16(bytes, 2) != 1) {
         throw Fault(what, "it is not an icon file (its first six bytes are not an icon directory)");
     }
-    TIconDirectory directory{ReadU16(bytes, 0), ReadU16(bytes, 2), {}};
     const std::size_t count = ReadU16(bytes, 4);
     if (count == 0) {
         throw Fault(what, "the icon holds no images");
@@ -195,6 +193,7 @@ TIconDirectory ReadIconDirectory(std::span<const std::byte> bytes, const std::st
         throw Fault(what, "the icon directory lists " + std::to_string(count) +
                               " images but the file ends inside it");
     }
+    std::vector<TIconEntry> entries;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = DirectorySize + i * EntrySize;
         TIconEntry entry;
@@ -212,9 +211,9 @@ TIconDirectory ReadIconDirectory(std::span<const std::byte> bytes, const std::st
                                   std::to_string(bytes.size()) + ", where the images lie");
         }
         entry.Image = bytes.subspan(offset, size);
-        directory.Entries.push_back(entry);
+        entries.push_back(entry);
     }
-    return directory;
+    return entries;
 }
 
 namespace {
@@ -240,11 +239,10 @@ TDibHeader CheckIconImage(const TIconEntry& entry, const std::string& what) {
     if (header.Compression != 0) {
         throw Fault(what, image + " is compressed");
     }
-    TDibHeader mask = header;
-    mask.BitCount = 1;
     const std::size_t rows = static_cast<std::size_t>(entry.Height);
     const std::size_t needed =
-        header.HeaderSize + header.TableBytes() + (header.RowBytes() + mask.RowBytes()) * rows;
+        header.HeaderSize + header.TableBytes() +
+        (RowBytes(header.Width, header.BitCount) + RowBytes(entry.Width, 1)) * rows;
     if (needed > entry.Image.size()) {
         throw Fault(what, image + " is cut off: " + std::to_string(needed) +
                               " bytes are needed and " + std::to_string(entry.Image.size()) +
@@ -281,13 +279,12 @@ std::vector<std::byte> ColourBitmap(const TIconEntry& entry, const TDibHeader& h
 // The mask follows the colour rows: one bit a pixel, set where the icon is transparent, rows
 // bottom-up and padded to 32 bits. CheckIconImage has seen that every mask row is there.
 std::vector<bool> ReadMask(const TIconEntry& entry, const TDibHeader& header) {
-    TDibHeader mask = header;
-    mask.BitCount = 1;
     const std::size_t rows = static_cast<std::size_t>(entry.Height);
-    const std::size_t start = header.HeaderSize + header.TableBytes() + header.RowBytes() * rows;
+    const std::size_t start =
+        header.HeaderSize + header.TableBytes() + RowBytes(header.Width, header.BitCount) * rows;
     std::vector<bool> transparent(rows * static_cast<std::size_t>(entry.Width));
     for (std::size_t y = 0; y < rows; ++y) {
-        const std::size_t row = start + (rows - 1 - y) * mask.RowBytes();
+        const std::size_t row = start + (rows - 1 - y) * RowBytes(entry.Width, 1);
         for (int x = 0; x < entry.Width; ++x) {
             const std::uint8_t bits = ReadU8(entry.Image, row + static_cast<std::size_t>(x) / 8);
             transparent[y * entry.Width + x] = ((bits >> (7 - x % 8)) & 1) != 0;
@@ -299,7 +296,7 @@ std::vector<bool> ReadMask(const TIconEntry& entry, const TDibHeader& header) {
 } // namespace
 
 TIconBitmap CutOutIconImage(std::span<const std::byte> bytes, int size, const std::string& what) {
-    const std::vector<TIconEntry> entries = ReadIconDirectory(bytes, what).Entries;
+    const std::vector<TIconEntry> entries = ReadIconDirectory(bytes, what);
     // Of several images of the asked size, the one with the most colours.
     const TIconEntry* chosen = nullptr;
     TDibHeader chosenHeader;

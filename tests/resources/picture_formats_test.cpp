@@ -27,7 +27,6 @@ TEST_P(PictureFormat, IsAnUncompressedBottomUpEightBitBitmap) {
     const std::vector<std::byte> bytes = ResourceBytes(expected.File);
     const TBitmapHeaders bmp = ReadBitmapHeaders(bytes, expected.File);
 
-    EXPECT_EQ(bmp.Magic, 0x4D42) << "the file starts with \"BM\"";
     EXPECT_EQ(bmp.FileSize, bytes.size());
     EXPECT_EQ(bmp.Info.HeaderSize, 40u);
     EXPECT_EQ(bmp.Info.Width, expected.Width);
