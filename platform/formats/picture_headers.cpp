@@ -124,16 +124,11 @@ TDibHeader ReadDibHeader(std::span<const std::byte> bytes, int maxSide, const st
 }
 
 std::vector<TColor> ReadColourTable(std::span<const std::byte> bytes, const TDibHeader& header) {
-    if (header.BitCount > 8) {
-        return {};
-    }
     const std::size_t entrySize = header.HeaderSize == CoreHeaderSize ? 3 : 4;
-    const std::size_t entries = header.TableBytes() / entrySize;
-    std::vector<TColor> table;
-    table.reserve(entries);
-    for (std::size_t i = 0; i < entries; ++i) {
+    std::vector<TColor> table(header.BitCount > 8 ? 0 : header.TableBytes() / entrySize);
+    for (std::size_t i = 0; i < table.size(); ++i) {
         const std::size_t at = header.HeaderSize + i * entrySize;
-        table.push_back(RGB(ReadU8(bytes, at + 2), ReadU8(bytes, at + 1), ReadU8(bytes, at)));
+        table[i] = RGB(ReadU8(bytes, at + 2), ReadU8(bytes, at + 1), ReadU8(bytes, at));
     }
     return table;
 }
