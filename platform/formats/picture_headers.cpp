@@ -84,12 +84,10 @@ TDibHeader ReadDibHeader(std::span<const std::byte> bytes, int maxSide, const st
     if (header.HeaderSize == CoreHeaderSize) {
         header.Width = ReadU16(bytes, 4);
         header.Height = ReadU16(bytes, 6);
-        header.Planes = ReadU16(bytes, 8);
         header.BitCount = ReadU16(bytes, 10);
     } else {
         header.Width = static_cast<std::int32_t>(ReadU32(bytes, 4));
         header.Height = static_cast<std::int32_t>(ReadU32(bytes, 8));
-        header.Planes = ReadU16(bytes, 12);
         header.BitCount = ReadU16(bytes, 14);
         header.Compression = ReadU32(bytes, 16);
         header.ColoursUsed = ReadU32(bytes, 32);
@@ -100,9 +98,10 @@ TDibHeader ReadDibHeader(std::span<const std::byte> bytes, int maxSide, const st
         throw Fault(what, "the image claims an impossible size of " + std::to_string(header.Width) +
                               " x " + std::to_string(header.Height) + " pixels");
     }
-    if (header.Planes != 1) {
-        throw Fault(what, "the image has " + std::to_string(header.Planes) +
-                              " colour planes instead of 1");
+    const int planes = ReadU16(bytes, header.HeaderSize == CoreHeaderSize ? 8 : 12);
+    if (planes != 1) {
+        throw Fault(what,
+                    "the image has " + std::to_string(planes) + " colour planes instead of 1");
     }
     const int bitCount = header.BitCount;
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&

@@ -19,7 +19,6 @@ struct TDibHeader {
     int Width = 0;
     // Negative for rows stored top-down.
     int Height = 0;
-    int Planes = 0;
     int BitCount = 0;
     std::uint32_t Compression = 0;
     std::uint32_t ColoursUsed = 0;

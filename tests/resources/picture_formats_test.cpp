@@ -31,7 +31,6 @@ TEST_P(PictureFormat, IsAnUncompressedBottomUpEightBitBitmap) {
     EXPECT_EQ(bmp.Info.HeaderSize, 40u);
     EXPECT_EQ(bmp.Info.Width, expected.Width);
     EXPECT_EQ(bmp.Info.Height, expected.Height) << "positive: rows stored bottom-up";
-    EXPECT_EQ(bmp.Info.Planes, 1);
     EXPECT_EQ(bmp.Info.BitCount, 8);
     EXPECT_EQ(bmp.Info.Compression, 0u);
     EXPECT_EQ(bmp.ColourTable.size(), expected.TableLength);

@@ -24,7 +24,6 @@ TEST(PictureHeaders, ABitmapFileGivesItsHeadersAndColourTable) {
     EXPECT_EQ(headers.Info.HeaderSize, 40u);
     EXPECT_EQ(headers.Info.Width, 7);
     EXPECT_EQ(headers.Info.Height, 5);
-    EXPECT_EQ(headers.Info.Planes, 1);
     EXPECT_EQ(headers.Info.BitCount, 8);
     EXPECT_EQ(headers.Info.Compression, 0u);
     EXPECT_EQ(headers.ColourTable, picture.Palette);
