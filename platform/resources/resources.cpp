@@ -5,6 +5,9 @@
     return {};
 }
 
+namespace {
+
+// "bitmap", "icon", "form" or "font", for messages.
 std::string_view ResourceKindName(TResourceKind kind) {
     switch (kind) {
     case TResourceKind::Bitmap:
@@ -18,6 +21,8 @@ std::string_view ResourceKindName(TResourceKind kind) {
     }
     return "unknown";
 }
+
+} // namespace
 
 std::span<const std::byte> FindResource(std::string_view name, TResourceKind kind) {
     const TEmbeddedResource* sameName = nullptr;
