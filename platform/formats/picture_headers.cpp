@@ -171,47 +171,6 @@ namespace {
 constexpr std::size_t DirectorySize = 6;
 constexpr std::size_t EntrySize = 16;
 
-} // namespace
-
-std::vector<TIconEntry> ReadIconDirectory(std::span<const std::byte> bytes,
-                                          const std::string& what) {
-    if (bytes.size() < DirectorySize || ReadU16(bytes, 0) != 0 || ReadU16(bytes, 2) != 1) {
-        throw Fault(what, "it is not an icon file (its first six bytes are not an icon directory)");
-    }
-    const std::size_t count = ReadU16(bytes, 4);
-    if (count == 0) {
-        throw Fault(what, "the icon holds no images");
-    }
-    const std::size_t directoryEnd = DirectorySize + count * EntrySize;
-    if (directoryEnd > bytes.size()) {
-        throw Fault(what, "the icon directory lists " + std::to_string(count) +
-                              " images but the file ends inside it");
-    }
-    std::vector<TIconEntry> entries;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t at = DirectorySize + i * EntrySize;
-        TIconEntry entry;
-        entry.Width = ReadU8(bytes, at) == 0 ? MaxIconSide : ReadU8(bytes, at);
-        entry.Height = ReadU8(bytes, at + 1) == 0 ? MaxIconSide : ReadU8(bytes, at + 1);
-        entry.ColourCount = ReadU8(bytes, at + 2);
-        entry.Planes = ReadU16(bytes, at + 4);
-        entry.BitCount = ReadU16(bytes, at + 6);
-        const std::size_t size = ReadU32(bytes, at + 8);
-        const std::size_t offset = ReadU32(bytes, at + 12);
-        if (offset < directoryEnd || offset > bytes.size() || size > bytes.size() - offset) {
-            throw Fault(what, "image " + std::to_string(i + 1) + " claims bytes " +
-                                  std::to_string(offset) + " to " + std::to_string(offset + size) +
-                                  ", outside bytes " + std::to_string(directoryEnd) + " to " +
-                                  std::to_string(bytes.size()) + ", where the images lie");
-        }
-        entry.Image = bytes.subspan(offset, size);
-        entries.push_back(entry);
-    }
-    return entries;
-}
-
-namespace {
-
 // "\x89PNG" read as a little-endian word.
 constexpr std::uint32_t PngSignature = 0x474E5089;
 
@@ -288,6 +247,43 @@ std::vector<bool> ReadMask(const TIconEntry& entry, const TDibHeader& header) {
 }
 
 } // namespace
+
+std::vector<TIconEntry> ReadIconDirectory(std::span<const std::byte> bytes,
+                                          const std::string& what) {
+    if (bytes.size() < DirectorySize || ReadU16(bytes, 0) != 0 || ReadU16(bytes, 2) != 1) {
+        throw Fault(what, "it is not an icon file (its first six bytes are not an icon directory)");
+    }
+    const std::size_t count = ReadU16(bytes, 4);
+    if (count == 0) {
+        throw Fault(what, "the icon holds no images");
+    }
+    const std::size_t directoryEnd = DirectorySize + count * EntrySize;
+    if (directoryEnd > bytes.size()) {
+        throw Fault(what, "the icon directory lists " + std::to_string(count) +
+                              " images but the file ends inside it");
+    }
+    std::vector<TIconEntry> entries;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = DirectorySize + i * EntrySize;
+        TIconEntry entry;
+        entry.Width = ReadU8(bytes, at) == 0 ? MaxIconSide : ReadU8(bytes, at);
+        entry.Height = ReadU8(bytes, at + 1) == 0 ? MaxIconSide : ReadU8(bytes, at + 1);
+        entry.ColourCount = ReadU8(bytes, at + 2);
+        entry.Planes = ReadU16(bytes, at + 4);
+        entry.BitCount = ReadU16(bytes, at + 6);
+        const std::size_t size = ReadU32(bytes, at + 8);
+        const std::size_t offset = ReadU32(bytes, at + 12);
+        if (offset < directoryEnd || offset > bytes.size() || size > bytes.size() - offset) {
+            throw Fault(what, "image " + std::to_string(i + 1) + " claims bytes " +
+                                  std::to_string(offset) + " to " + std::to_string(offset + size) +
+                                  ", outside bytes " + std::to_string(directoryEnd) + " to " +
+                                  std::to_string(bytes.size()) + ", where the images lie");
+        }
+        entry.Image = bytes.subspan(offset, size);
+        entries.push_back(entry);
+    }
+    return entries;
+}
 
 TIconBitmap CutOutIconImage(std::span<const std::byte> bytes, int size, const std::string& what) {
     const std::vector<TIconEntry> entries = ReadIconDirectory(bytes, what);
