@@ -8,7 +8,7 @@
 namespace {
 
 // "bitmap", "icon", "form" or "font", for messages.
-std::string_view ResourceKindName(TResourceKind kind) {
+std::string ResourceKindName(TResourceKind kind) {
     switch (kind) {
     case TResourceKind::Bitmap:
         return "bitmap";
@@ -34,12 +34,11 @@ std::span<const std::byte> FindResource(std::string_view name, TResourceKind kin
             sameName = &resource;
         }
     }
-    const std::string wanted =
-        std::string(ResourceKindName(kind)) + " resource '" + std::string(name) + "'";
+    const std::string wanted = ResourceKindName(kind) + " resource '" + std::string(name) + "'";
     if (sameName != nullptr) {
         throw EResourceError("the " + wanted + " is missing: the program holds '" +
-                             std::string(name) + "' as a " +
-                             std::string(ResourceKindName(sameName->Kind)) + " resource");
+                             std::string(name) + "' as a " + ResourceKindName(sameName->Kind) +
+                             " resource");
     }
     throw EResourceError("the " + wanted + " is missing: the program was built without it");
 }
