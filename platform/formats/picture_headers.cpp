@@ -64,8 +64,8 @@ std::size_t TDibHeader::TableBytes() const {
     return Compression == BitFields && HeaderSize == InfoHeaderSize ? 12 : 0;
 }
 
-std::size_t TDibHeader::RowBytes() const {
-    return (static_cast<std::size_t>(Width) * static_cast<std::size_t>(BitCount) + 31) / 32 * 4;
+std::size_t RowBytes(int width, int bitCount) {
+    return (static_cast<std::size_t>(width) * static_cast<std::size_t>(bitCount) + 31) / 32 * 4;
 }
 
 TDibHeader ReadDibHeader(std::span<const std::byte> bytes, int maxSide, const std::string& what) {
@@ -84,12 +84,10 @@ TDibHeader ReadDibHeader(std::span<const std::byte> bytes, int maxSide, const st
     if (header.HeaderSize == CoreHeaderSize) {
         header.Width = ReadU16(bytes, 4);
         header.Height = ReadU16(bytes, 6);
-        header.Planes = ReadU16(bytes, 8);
         header.BitCount = ReadU16(bytes, 10);
     } else {
         header.Width = static_cast<std::int32_t>(ReadU32(bytes, 4));
         header.Height = static_cast<std::int32_t>(ReadU32(bytes, 8));
-        header.Planes = ReadU16(bytes, 12);
         header.BitCount = ReadU16(bytes, 14);
         header.Compression = ReadU32(bytes, 16);
         header.ColoursUsed = ReadU32(bytes, 32);
@@ -100,9 +98,10 @@ TDibHeader ReadDibHeader(std::span<const std::byte> bytes, int maxSide, const st
         throw Fault(what, "the image claims an impossible size of " + std::to_string(header.Width) +
                               " x " + std::to_string(header.Height) + " pixels");
     }
-    if (header.Planes != 1) {
-        throw Fault(what, "the image has " + std::to_string(header.Planes) +
-                              " colour planes instead of 1");
+    const int planes = ReadU16(bytes, header.HeaderSize == CoreHeaderSize ? 8 : 12);
+    if (planes != 1) {
+        throw Fault(what,
+                    "the image has " + std::to_string(planes) + " colour planes instead of 1");
     }
     const int bitCount = header.BitCount;
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 &&
@@ -124,16 +123,11 @@ TDibHeader ReadDibHeader(std::span<const std::byte> bytes, int maxSide, const st
 }
 
 std::vector<TColor> ReadColourTable(std::span<const std::byte> bytes, const TDibHeader& header) {
-    if (header.BitCount > 8) {
-        return {};
-    }
     const std::size_t entrySize = header.HeaderSize == CoreHeaderSize ? 3 : 4;
-    const std::size_t entries = header.TableBytes() / entrySize;
-    std::vector<TColor> table;
-    table.reserve(entries);
-    for (std::size_t i = 0; i < entries; ++i) {
+    std::vector<TColor> table(header.BitCount > 8 ? 0 : header.TableBytes() / entrySize);
+    for (std::size_t i = 0; i < table.size(); ++i) {
         const std::size_t at = header.HeaderSize + i * entrySize;
-        table.push_back(RGB(ReadU8(bytes, at + 2), ReadU8(bytes, at + 1), ReadU8(bytes, at)));
+        table[i] = RGB(ReadU8(bytes, at + 2), ReadU8(bytes, at + 1), ReadU8(bytes, at));
     }
     return table;
 }
@@ -143,7 +137,6 @@ TBitmapHeaders ReadBitmapHeaders(std::span<const std::byte> bytes, const std::st
         throw Fault(what, "it is not a Windows bitmap (it does not start with \"BM\")");
     }
     TBitmapHeaders headers;
-    headers.Magic = ReadU16(bytes, 0);
     headers.FileSize = ReadU32(bytes, 2);
     headers.PixelOffset = ReadU32(bytes, 10);
     const std::span<const std::byte> image = bytes.subspan(BitmapFileHeaderSize);
@@ -162,7 +155,7 @@ TBitmapHeaders ReadBitmapHeaders(std::span<const std::byte> bytes, const std::st
     }
     if (info.Uncompressed()) {
         const std::size_t rows = static_cast<std::size_t>(std::abs(info.Height));
-        const std::size_t needed = info.RowBytes() * rows;
+        const std::size_t needed = RowBytes(info.Width, info.BitCount) * rows;
         if (needed > bytes.size() - pixelOffset) {
             throw Fault(what, "the pixel rows are cut off: " + std::to_string(needed) +
                                   " bytes are needed and " +
@@ -177,47 +170,6 @@ namespace {
 
 constexpr std::size_t DirectorySize = 6;
 constexpr std::size_t EntrySize = 16;
-
-} // namespace
-
-// Every entry is checked to lie inside the file before any of it is used.
-TIconDirectory ReadIconDirectory(std::span<const std::byte> bytes, const std::string& what) {
-    if (bytes.size() < DirectorySize || ReadU16(bytes, 0) != 0 || ReadU16(bytes, 2) != 1) {
-        throw Fault(what, "it is not an icon file (its first six bytes are not an icon directory)");
-    }
-    TIconDirectory directory{ReadU16(bytes, 0), ReadU16(bytes, 2), {}};
-    const std::size_t count = ReadU16(bytes, 4);
-    if (count == 0) {
-        throw Fault(what, "the icon holds no images");
-    }
-    const std::size_t directoryEnd = DirectorySize + count * EntrySize;
-    if (directoryEnd > bytes.size()) {
-        throw Fault(what, "the icon directory lists " + std::to_string(count) +
-                              " images but the file ends inside it");
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t at = DirectorySize + i * EntrySize;
-        TIconEntry entry;
-        entry.Width = ReadU8(bytes, at) == 0 ? MaxIconSide : ReadU8(bytes, at);
-        entry.Height = ReadU8(bytes, at + 1) == 0 ? MaxIconSide : ReadU8(bytes, at + 1);
-        entry.ColourCount = ReadU8(bytes, at + 2);
-        entry.Planes = ReadU16(bytes, at + 4);
-        entry.BitCount = ReadU16(bytes, at + 6);
-        const std::size_t size = ReadU32(bytes, at + 8);
-        const std::size_t offset = ReadU32(bytes, at + 12);
-        if (offset < directoryEnd || offset > bytes.size() || size > bytes.size() - offset) {
-            throw Fault(what, "image " + std::to_string(i + 1) + " claims bytes " +
-                                  std::to_string(offset) + " to " + std::to_string(offset + size) +
-                                  ", outside bytes " + std::to_string(directoryEnd) + " to " +
-                                  std::to_string(bytes.size()) + ", where the images lie");
-        }
-        entry.Image = bytes.subspan(offset, size);
-        directory.Entries.push_back(entry);
-    }
-    return directory;
-}
-
-namespace {
 
 // "\x89PNG" read as a little-endian word.
 constexpr std::uint32_t PngSignature = 0x474E5089;
@@ -240,11 +192,10 @@ TDibHeader CheckIconImage(const TIconEntry& entry, const std::string& what) {
     if (header.Compression != 0) {
         throw Fault(what, image + " is compressed");
     }
-    TDibHeader mask = header;
-    mask.BitCount = 1;
     const std::size_t rows = static_cast<std::size_t>(entry.Height);
     const std::size_t needed =
-        header.HeaderSize + header.TableBytes() + (header.RowBytes() + mask.RowBytes()) * rows;
+        header.HeaderSize + header.TableBytes() +
+        (RowBytes(header.Width, header.BitCount) + RowBytes(entry.Width, 1)) * rows;
     if (needed > entry.Image.size()) {
         throw Fault(what, image + " is cut off: " + std::to_string(needed) +
                               " bytes are needed and " + std::to_string(entry.Image.size()) +
@@ -281,13 +232,12 @@ std::vector<std::byte> ColourBitmap(const TIconEntry& entry, const TDibHeader& h
 // The mask follows the colour rows: one bit a pixel, set where the icon is transparent, rows
 // bottom-up and padded to 32 bits. CheckIconImage has seen that every mask row is there.
 std::vector<bool> ReadMask(const TIconEntry& entry, const TDibHeader& header) {
-    TDibHeader mask = header;
-    mask.BitCount = 1;
     const std::size_t rows = static_cast<std::size_t>(entry.Height);
-    const std::size_t start = header.HeaderSize + header.TableBytes() + header.RowBytes() * rows;
+    const std::size_t start =
+        header.HeaderSize + header.TableBytes() + RowBytes(header.Width, header.BitCount) * rows;
     std::vector<bool> transparent(rows * static_cast<std::size_t>(entry.Width));
     for (std::size_t y = 0; y < rows; ++y) {
-        const std::size_t row = start + (rows - 1 - y) * mask.RowBytes();
+        const std::size_t row = start + (rows - 1 - y) * RowBytes(entry.Width, 1);
         for (int x = 0; x < entry.Width; ++x) {
             const std::uint8_t bits = ReadU8(entry.Image, row + static_cast<std::size_t>(x) / 8);
             transparent[y * entry.Width + x] = ((bits >> (7 - x % 8)) & 1) != 0;
@@ -298,8 +248,45 @@ std::vector<bool> ReadMask(const TIconEntry& entry, const TDibHeader& header) {
 
 } // namespace
 
+std::vector<TIconEntry> ReadIconDirectory(std::span<const std::byte> bytes,
+                                          const std::string& what) {
+    if (bytes.size() < DirectorySize || ReadU16(bytes, 0) != 0 || ReadU16(bytes, 2) != 1) {
+        throw Fault(what, "it is not an icon file (its first six bytes are not an icon directory)");
+    }
+    const std::size_t count = ReadU16(bytes, 4);
+    if (count == 0) {
+        throw Fault(what, "the icon holds no images");
+    }
+    const std::size_t directoryEnd = DirectorySize + count * EntrySize;
+    if (directoryEnd > bytes.size()) {
+        throw Fault(what, "the icon directory lists " + std::to_string(count) +
+                              " images but the file ends inside it");
+    }
+    std::vector<TIconEntry> entries;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = DirectorySize + i * EntrySize;
+        TIconEntry entry;
+        entry.Width = ReadU8(bytes, at) == 0 ? MaxIconSide : ReadU8(bytes, at);
+        entry.Height = ReadU8(bytes, at + 1) == 0 ? MaxIconSide : ReadU8(bytes, at + 1);
+        entry.ColourCount = ReadU8(bytes, at + 2);
+        entry.Planes = ReadU16(bytes, at + 4);
+        entry.BitCount = ReadU16(bytes, at + 6);
+        const std::size_t size = ReadU32(bytes, at + 8);
+        const std::size_t offset = ReadU32(bytes, at + 12);
+        if (offset < directoryEnd || offset > bytes.size() || size > bytes.size() - offset) {
+            throw Fault(what, "image " + std::to_string(i + 1) + " claims bytes " +
+                                  std::to_string(offset) + " to " + std::to_string(offset + size) +
+                                  ", outside bytes " + std::to_string(directoryEnd) + " to " +
+                                  std::to_string(bytes.size()) + ", where the images lie");
+        }
+        entry.Image = bytes.subspan(offset, size);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
 TIconBitmap CutOutIconImage(std::span<const std::byte> bytes, int size, const std::string& what) {
-    const std::vector<TIconEntry> entries = ReadIconDirectory(bytes, what).Entries;
+    const std::vector<TIconEntry> entries = ReadIconDirectory(bytes, what);
     // Of several images of the asked size, the one with the most colours.
     const TIconEntry* chosen = nullptr;
     TDibHeader chosenHeader;

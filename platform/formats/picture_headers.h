@@ -19,7 +19,6 @@ struct TDibHeader {
     int Width = 0;
     // Negative for rows stored top-down.
     int Height = 0;
-    int Planes = 0;
     int BitCount = 0;
     std::uint32_t Compression = 0;
     std::uint32_t ColoursUsed = 0;
@@ -27,9 +26,11 @@ struct TDibHeader {
     bool Uncompressed() const { return Compression == 0 || Compression == 3; }
     // What follows the header before the pixels: the colour table, or the three colour masks.
     std::size_t TableBytes() const;
-    // One row of uncompressed pixels, padded to whole 32-bit words as stored.
-    std::size_t RowBytes() const;
 };
+
+// One row of uncompressed pixels of that width and depth, padded to whole 32-bit words as
+// stored. An icon's mask rows are rows of depth 1.
+std::size_t RowBytes(int width, int bitCount);
 
 inline constexpr int MaxBitmapSide = 16384;
 inline constexpr int MaxIconSide = 256;
@@ -44,8 +45,8 @@ TDibHeader ReadDibHeader(std::span<const std::byte> bytes, int maxSide, const st
 std::vector<TColor> ReadColourTable(std::span<const std::byte> bytes, const TDibHeader& header);
 
 // A bitmap file's two headers.
+// The reader has checked that the file starts with "BM".
 struct TBitmapHeaders {
-    std::uint16_t Magic = 0;
     // As the file header states it.
     std::uint32_t FileSize = 0;
     std::uint32_t PixelOffset = 0;
@@ -74,16 +75,10 @@ struct TIconEntry {
     std::span<const std::byte> Image;
 };
 
-struct TIconDirectory {
-    std::uint16_t Reserved = 0;
-    // 1 for an icon, 2 for a cursor.
-    std::uint16_t Type = 0;
-    std::vector<TIconEntry> Entries;
-};
-
-// Reads an icon file's directory, checking that it is an icon's and that every entry lies
-// inside the file.
-TIconDirectory ReadIconDirectory(std::span<const std::byte> bytes, const std::string& what);
+// Reads an icon file's directory, checking that it is an icon's (its first two fields are 0 and
+// 1, not 2 as for a cursor) and that every entry lies inside the file.
+std::vector<TIconEntry> ReadIconDirectory(std::span<const std::byte> bytes,
+                                          const std::string& what);
 
 // The size x size image of an icon file, cut out for a bitmap decoder. The directory is read
 // here rather than by SDL's loader, which would pick one image by a rule of its own; of several

@@ -129,10 +129,10 @@ TXSettings ParseXSettings(std::span<const unsigned char> bytes) {
 }
 
 TDoubleClickLimits DoubleClickLimitsOf(const TXSettings& settings) {
-    const TDoubleClickLimits conventional;
+    // Made with the conventional limits, each kept where the desktop sets none.
     TDoubleClickLimits limits;
     limits.Milliseconds = static_cast<std::uint64_t>(IntegerSetting(
-        settings, DoubleClickTime, static_cast<std::int32_t>(conventional.Milliseconds), 1));
-    limits.Distance = IntegerSetting(settings, DoubleClickDistance, conventional.Distance, 0);
+        settings, DoubleClickTime, static_cast<std::int32_t>(limits.Milliseconds), 1));
+    limits.Distance = IntegerSetting(settings, DoubleClickDistance, limits.Distance, 0);
     return limits;
 }

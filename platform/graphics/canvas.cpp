@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
 
@@ -37,19 +38,6 @@ void Fill(TPixelBuffer& target, const TRect& rect, TColor colour) {
     }
 }
 
-// Copies the block of source pixels whose top-left is `from` to the target rectangle `to`;
-// both lie inside their buffers. The rows run bottom-up when a buffer copies onto a lower part
-// of itself, so an overlapping copy reads every row before overwriting it.
-void CopyBlock(TPixelBuffer& target, const TRect& to, const TPixelBuffer& source, TPoint from) {
-    const std::size_t rowBytes = static_cast<std::size_t>(to.Width()) * sizeof(std::uint32_t);
-    const bool upwards = &target == &source && to.Top > from.Y;
-    for (int i = 0; i < to.Height(); ++i) {
-        const int row = upwards ? to.Height() - 1 - i : i;
-        std::memmove(target.Row(to.Top + row) + to.Left, source.Row(from.Y + row) + from.X,
-                     rowBytes);
-    }
-}
-
 } // namespace
 
 void TRegion::Add(const TRect& rect) {
@@ -57,25 +45,18 @@ void TRegion::Add(const TRect& rect) {
         return;
     }
     TRect merged = rect;
-    bool grew = true;
-    while (grew) {
-        grew = false;
-        for (auto it = Rects.begin(); it != Rects.end(); ++it) {
-            if (Joins(*it, merged)) {
-                merged = Around(merged, *it);
-                Rects.erase(it);
-                grew = true;
-                break;
-            }
-        }
+    const auto joinsMerged = [&merged](const TRect& r) {
+        return Joins(r, merged);
+    };
+    // Each rectangle taken in grows the merged one, which may then join one it did not before.
+    for (auto joined = std::ranges::find_if(Rects, joinsMerged); joined != Rects.end();
+         joined = std::ranges::find_if(Rects, joinsMerged)) {
+        merged = Around(merged, *joined);
+        Rects.erase(joined);
     }
     Rects.push_back(merged);
     if (Rects.size() > MaxRects) {
-        TRect all = Rects.front();
-        for (const TRect& r : Rects) {
-            all = Around(all, r);
-        }
-        Rects.assign(1, all);
+        Rects.assign(1, std::accumulate(Rects.begin(), Rects.end(), Rects.front(), Around));
     }
 }
 
@@ -119,16 +100,26 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     Damaged(visible);
 }
 
-void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
-    const TPixelBuffer& source = bitmap.Pixels();
-    const TRect placed = TRect::FromSize(x, y, source.Width(), source.Height());
-    const TRect visible = Visible(placed);
+// The rows run bottom-up when a buffer copies onto a lower part of itself, so an overlapping
+// copy reads every row before overwriting it.
+void TCanvas::CopyBlock(const TPixelBuffer& source, const TRect& block, TPoint shift) {
+    const TRect visible =
+        block.Offset(shift.X, shift.Y).Intersect(clip_).Intersect(target_.Bounds());
     if (visible.IsEmpty()) {
         return;
     }
-    const TRect whole = placed.Offset(origin_.X, origin_.Y);
-    CopyBlock(target_, visible, source, TPoint{visible.Left - whole.Left, visible.Top - whole.Top});
+    const std::size_t rowBytes = static_cast<std::size_t>(visible.Width()) * sizeof(std::uint32_t);
+    const bool upwards = &target_ == &source && shift.Y > 0;
+    for (int i = 0; i < visible.Height(); ++i) {
+        const int y = visible.Top + (upwards ? visible.Height() - 1 - i : i);
+        std::memmove(target_.Row(y) + visible.Left,
+                     source.Row(y - shift.Y) + visible.Left - shift.X, rowBytes);
+    }
     Damaged(visible);
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+    CopyBlock(bitmap.Pixels(), bitmap.Pixels().Bounds(), TPoint{x + origin_.X, y + origin_.Y});
 }
 
 bool BitBlt(HDC target, int x, int y, int w, int h, const TCanvas* source, int sx, int sy,
@@ -142,18 +133,10 @@ bool BitBlt(HDC target, int x, int y, int w, int h, const TCanvas* source, int s
     if (target == nullptr || source == nullptr) {
         return false;
     }
-    // Where the source block would land, cut to the pixels the source really has.
-    const TRect sourceBlock = TRect::FromSize(sx + source->origin_.X, sy + source->origin_.Y, w, h)
-                                  .Intersect(source->target_.Bounds());
-    const int dx = x + target->origin_.X - (sx + source->origin_.X);
-    const int dy = y + target->origin_.Y - (sy + source->origin_.Y);
-    const TRect visible =
-        sourceBlock.Offset(dx, dy).Intersect(target->clip_).Intersect(target->target_.Bounds());
-    if (visible.IsEmpty()) {
-        return true;
-    }
-    CopyBlock(target->target_, visible, source->target_,
-              TPoint{visible.Left - dx, visible.Top - dy});
-    target->Damaged(visible);
+    // The source block, cut to the pixels the source really has, in source pixels.
+    const TPoint from{sx + source->origin_.X, sy + source->origin_.Y};
+    const TRect block = TRect::FromSize(from.X, from.Y, w, h).Intersect(source->target_.Bounds());
+    target->CopyBlock(source->target_, block,
+                      TPoint{x + target->origin_.X - from.X, y + target->origin_.Y - from.Y});
     return true;
 }

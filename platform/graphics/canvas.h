@@ -95,6 +95,9 @@ private:
     // The part of a canvas rectangle that drawing may touch, in target pixels.
     TRect Visible(const TRect& canvasRect) const;
     void Damaged(const TRect& targetRect);
+    // Copies the block of source pixels, moved by shift into target pixels, as far as it lands
+    // inside the clip.
+    void CopyBlock(const TPixelBuffer& source, const TRect& block, TPoint shift);
     // One drawn line of text with its top-left at a canvas point, clipped to a visible target
     // rectangle.
     void DrawTextLine(const TTextLine& line, TPoint topLeft, const TRect& clip);

@@ -70,8 +70,7 @@ std::vector<std::string> WrapText(std::string_view text, int width,
         lineEnd = wordEnd;
         wordStart = text.find_first_not_of(' ', wordEnd);
     }
-    lines.emplace_back(text.substr(lineStart, lineEnd == std::string_view::npos
-                                                  ? text.size() - lineStart
-                                                  : lineEnd - lineStart));
+    // A text without a word leaves lineEnd at npos, and its one line is the whole text.
+    lines.emplace_back(text.substr(lineStart, lineEnd - lineStart));
     return lines;
 }

@@ -46,20 +46,19 @@ void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
                                 std::to_string(Count()) + " images");
     }
     const Image& image = images_[static_cast<std::size_t>(index)];
-    const TRect placed = TRect::FromSize(x, y, width_, height_);
-    const TRect visible = canvas.Visible(placed);
+    const TRect visible = canvas.Visible(TRect::FromSize(x, y, width_, height_));
     if (visible.IsEmpty()) {
         return;
     }
-    const TRect whole = placed.Offset(canvas.origin_.X, canvas.origin_.Y);
-    const int fromX = visible.Left - whole.Left;
-    const int fromY = visible.Top - whole.Top;
+    // The image's top-left pixel, in target pixels.
+    const TPoint corner{x + canvas.origin_.X, y + canvas.origin_.Y};
     const int width = visible.Width();
-    for (int row = 0; row < visible.Height(); ++row) {
-        const std::size_t from = static_cast<std::size_t>(fromY + row) * width_ + fromX;
+    for (int row = visible.Top; row < visible.Bottom; ++row) {
+        const std::size_t from =
+            static_cast<std::size_t>(row - corner.Y) * width_ + (visible.Left - corner.X);
         const std::uint32_t* colour = &image.Colour[from];
         const std::uint32_t* keep = &image.Keep[from];
-        std::uint32_t* target = canvas.target_.Row(visible.Top + row) + visible.Left;
+        std::uint32_t* target = canvas.target_.Row(row) + visible.Left;
         for (int i = 0; i < width; ++i) {
             target[i] = (target[i] & keep[i]) | colour[i];
         }

@@ -49,12 +49,12 @@ TPixelBuffer& TPixelBuffer::operator=(const TPixelBuffer& other) {
     return *this;
 }
 
-// Moving the storage keeps it where it is, so the first pixel stays valid either way.
-TPixelBuffer::TPixelBuffer(TPixelBuffer&& other) noexcept
-    : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
-      pixels_(std::move(other.pixels_)), data_(std::exchange(other.data_, nullptr)),
-      borrowed_(std::exchange(other.borrowed_, false)) {}
+TPixelBuffer::TPixelBuffer(TPixelBuffer&& other) noexcept {
+    *this = std::move(other);
+}
 
+// Moving the storage keeps it where it is, so the first pixel stays valid either way; what is
+// moved from is left empty.
 TPixelBuffer& TPixelBuffer::operator=(TPixelBuffer&& other) noexcept {
     if (this != &other) {
         width_ = std::exchange(other.width_, 0);
@@ -79,25 +79,17 @@ void TPixelBuffer::Borrow(std::uint32_t* pixels, int width, int height) {
 }
 
 void TPixelBuffer::Resize(int width, int height) {
-    CheckSize(width, height);
     if (width == width_ && height == height_ && !borrowed_) {
         return;
     }
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    auto resized = std::make_unique_for_overwrite<std::uint32_t[]>(count);
-    std::fill_n(resized.get(), count, Pack(clBlack));
+    TPixelBuffer resized(width, height);
     const int keptWidth = std::min(width, width_);
     // A side of zero keeps nothing; there may be no row to copy from or to.
     const int keptHeight = keptWidth > 0 ? std::min(height, height_) : 0;
     for (int y = 0; y < keptHeight; ++y) {
-        const std::uint32_t* from = Row(y);
-        std::copy(from, from + keptWidth, &resized[static_cast<std::size_t>(y) * width]);
+        std::copy_n(Row(y), keptWidth, resized.Row(y));
     }
-    pixels_ = std::move(resized);
-    data_ = pixels_.get();
-    width_ = width;
-    height_ = height;
-    borrowed_ = false;
+    *this = std::move(resized);
 }
 
 TColor TPixelBuffer::Pixel(int x, int y) const {

@@ -5,7 +5,10 @@
     return {};
 }
 
-std::string_view ResourceKindName(TResourceKind kind) {
+namespace {
+
+// "bitmap", "icon", "form" or "font", for messages.
+std::string ResourceKindName(TResourceKind kind) {
     switch (kind) {
     case TResourceKind::Bitmap:
         return "bitmap";
@@ -19,6 +22,8 @@ std::string_view ResourceKindName(TResourceKind kind) {
     return "unknown";
 }
 
+} // namespace
+
 std::span<const std::byte> FindResource(std::string_view name, TResourceKind kind) {
     const TEmbeddedResource* sameName = nullptr;
     for (const TEmbeddedResource& resource : EmbeddedResources()) {
@@ -29,12 +34,11 @@ std::span<const std::byte> FindResource(std::string_view name, TResourceKind kin
             sameName = &resource;
         }
     }
-    const std::string wanted =
-        std::string(ResourceKindName(kind)) + " resource '" + std::string(name) + "'";
+    const std::string wanted = ResourceKindName(kind) + " resource '" + std::string(name) + "'";
     if (sameName != nullptr) {
         throw EResourceError("the " + wanted + " is missing: the program holds '" +
-                             std::string(name) + "' as a " +
-                             std::string(ResourceKindName(sameName->Kind)) + " resource");
+                             std::string(name) + "' as a " + ResourceKindName(sameName->Kind) +
+                             " resource");
     }
     throw EResourceError("the " + wanted + " is missing: the program was built without it");
 }

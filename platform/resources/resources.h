@@ -14,9 +14,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// "bitmap", "icon", "form" or "font", for messages.
-std::string_view ResourceKindName(TResourceKind kind);
-
 // One file that the build embedded into the executable.
 struct TEmbeddedResource {
     std::string_view Name;

@@ -74,19 +74,17 @@ void ScalePixels(const TPixelBuffer& framebuffer, const TRect& area, int scale,
     if (part.IsEmpty()) {
         return;
     }
-    // At scale 1 the rows are copied whole: a pixel at a time, the copy was most of a Wayland
-    // window's work for a drop tick.
-    if (scale == 1) {
-        for (int y = part.Top; y < part.Bottom; ++y) {
-            std::copy_n(framebuffer.Row(y) + part.Left, part.Width(), image.Row(y) + part.Left);
-        }
-        return;
-    }
     for (int y = part.Top; y < part.Bottom; ++y) {
         const std::uint32_t* source = framebuffer.Row(y);
         std::uint32_t* first = image.Row(y * scale);
-        for (int x = part.Left; x < part.Right; ++x) {
-            std::fill_n(first + x * scale, scale, source[x]);
+        // At scale 1 the row is copied whole: a pixel at a time, the copy was most of a Wayland
+        // window's work for a drop tick.
+        if (scale == 1) {
+            std::copy_n(source + part.Left, part.Width(), first + part.Left);
+        } else {
+            for (int x = part.Left; x < part.Right; ++x) {
+                std::fill_n(first + x * scale, scale, source[x]);
+            }
         }
         for (int copy = 1; copy < scale; ++copy) {
             std::copy_n(first + part.Left * scale, part.Width() * scale,

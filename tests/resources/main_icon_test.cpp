@@ -22,22 +22,20 @@ class MainIcon : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         Bytes = ResourceBytes("MAINICON.ico");
-        Directory = ReadIconDirectory(Bytes, "MAINICON.ico");
+        Entries = ReadIconDirectory(Bytes, "MAINICON.ico");
         for (const int side : Sides) {
             Images.push_back(DecodeIcon("MAINICON", Bytes, side));
         }
     }
     static inline std::vector<std::byte> Bytes;
-    static inline TIconDirectory Directory;
+    static inline std::vector<TIconEntry> Entries;
     static inline std::vector<TIconImage> Images;
 };
 
 TEST_F(MainIcon, HoldsTheThreeSizesAs256ColourBitmaps) {
-    EXPECT_EQ(Directory.Reserved, 0);
-    EXPECT_EQ(Directory.Type, 1) << "an icon, not a cursor";
-    ASSERT_EQ(Directory.Entries.size(), 3u);
+    ASSERT_EQ(Entries.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        const TIconEntry& entry = Directory.Entries[i];
+        const TIconEntry& entry = Entries[i];
         const int side = Sides[i];
         SCOPED_TRACE(std::to_string(side) + " pixels");
         EXPECT_EQ(entry.Width, side);

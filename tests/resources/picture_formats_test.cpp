@@ -27,12 +27,10 @@ TEST_P(PictureFormat, IsAnUncompressedBottomUpEightBitBitmap) {
     const std::vector<std::byte> bytes = ResourceBytes(expected.File);
     const TBitmapHeaders bmp = ReadBitmapHeaders(bytes, expected.File);
 
-    EXPECT_EQ(bmp.Magic, 0x4D42) << "the file starts with \"BM\"";
     EXPECT_EQ(bmp.FileSize, bytes.size());
     EXPECT_EQ(bmp.Info.HeaderSize, 40u);
     EXPECT_EQ(bmp.Info.Width, expected.Width);
     EXPECT_EQ(bmp.Info.Height, expected.Height) << "positive: rows stored bottom-up";
-    EXPECT_EQ(bmp.Info.Planes, 1);
     EXPECT_EQ(bmp.Info.BitCount, 8);
     EXPECT_EQ(bmp.Info.Compression, 0u);
     EXPECT_EQ(bmp.ColourTable.size(), expected.TableLength);

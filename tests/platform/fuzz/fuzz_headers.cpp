@@ -31,7 +31,7 @@ bool ReadBitmap(std::span<const std::byte> bytes) {
                "the pixels start after the colour table");
         if (info.Uncompressed()) {
             const std::size_t rows = static_cast<std::size_t>(std::abs(info.Height));
-            Expect(info.RowBytes() * rows <= bytes.size() - headers.PixelOffset,
+            Expect(RowBytes(info.Width, info.BitCount) * rows <= bytes.size() - headers.PixelOffset,
                    "uncompressed rows are all in the file");
         }
         Expect(info.BitCount > 8 || !headers.ColourTable.empty(),
@@ -44,9 +44,9 @@ bool ReadBitmap(std::span<const std::byte> bytes) {
 
 bool ReadIcon(std::span<const std::byte> bytes) {
     try {
-        const TIconDirectory directory = ReadIconDirectory(bytes, "the fuzzed icon");
-        Expect(!directory.Entries.empty(), "an icon has an image");
-        for (const TIconEntry& entry : directory.Entries) {
+        const std::vector<TIconEntry> entries = ReadIconDirectory(bytes, "the fuzzed icon");
+        Expect(!entries.empty(), "an icon has an image");
+        for (const TIconEntry& entry : entries) {
             Expect(Inside(entry.Image, bytes), "every image lies inside the file");
             const TDibHeader header = ReadDibHeader(entry.Image, MaxIconSide, "the fuzzed icon");
             Expect(header.HeaderSize <= entry.Image.size(), "the image holds its header");

@@ -168,6 +168,12 @@ TEST(CorruptIcon, EachFaultGivesItsOwnError) {
     constexpr std::size_t Image = 38;
     const std::vector<TCorruptFile> cases = {
         {"empty", [](TBytes) { return TBytes{}; }, "it is not an icon file"},
+        {"reserved field set",
+         [](TBytes b) {
+             Set(b, 0, 1, 2);
+             return b;
+         },
+         "it is not an icon file"},
         {"a cursor",
          [](TBytes b) {
              Set(b, 2, 2, 2);

@@ -19,13 +19,11 @@ TEST(PictureHeaders, ABitmapFileGivesItsHeadersAndColourTable) {
     const TIndexedPicture picture = SamplePicture(7, 5, 17);
     const std::vector<std::byte> bytes = IndexedBitmapFile(picture);
     const TBitmapHeaders headers = ReadBitmapHeaders(bytes, "the sample");
-    EXPECT_EQ(headers.Magic, 0x4D42);
     EXPECT_EQ(headers.FileSize, bytes.size());
     EXPECT_EQ(headers.PixelOffset, 14u + 40u + 4u * 17u);
     EXPECT_EQ(headers.Info.HeaderSize, 40u);
     EXPECT_EQ(headers.Info.Width, 7);
     EXPECT_EQ(headers.Info.Height, 5);
-    EXPECT_EQ(headers.Info.Planes, 1);
     EXPECT_EQ(headers.Info.BitCount, 8);
     EXPECT_EQ(headers.Info.Compression, 0u);
     EXPECT_EQ(headers.ColourTable, picture.Palette);
@@ -36,13 +34,11 @@ TEST(PictureHeaders, ABitmapFileGivesItsHeadersAndColourTable) {
 TEST(PictureHeaders, AnIconDirectoryGivesEachEntryAndItsImage) {
     const std::vector<TIconPicture> images = {SampleIconPicture(16), SampleIconPicture(32)};
     const std::vector<std::byte> bytes = IconFile(images);
-    const TIconDirectory directory = ReadIconDirectory(bytes, "the sample icon");
-    EXPECT_EQ(directory.Reserved, 0);
-    EXPECT_EQ(directory.Type, 1);
-    ASSERT_EQ(directory.Entries.size(), 2u);
+    const std::vector<TIconEntry> entries = ReadIconDirectory(bytes, "the sample icon");
+    ASSERT_EQ(entries.size(), 2u);
     for (std::size_t i = 0; i < images.size(); ++i) {
         const TIndexedPicture& picture = images[i].Picture;
-        const TIconEntry& entry = directory.Entries[i];
+        const TIconEntry& entry = entries[i];
         SCOPED_TRACE(std::to_string(picture.Width) + " pixels");
         EXPECT_EQ(entry.Width, picture.Width);
         EXPECT_EQ(entry.Height, picture.Height);
