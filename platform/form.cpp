@@ -33,14 +33,6 @@ void TForm::SetCaption(std::string caption) {
     }
 }
 
-void TForm::SetClientWidth(int width) {
-    Resize(width, ClientHeight());
-}
-
-void TForm::SetClientHeight(int height) {
-    Resize(ClientWidth(), height);
-}
-
 void TForm::Resize(int width, int height) {
     if (width == ClientWidth() && height == ClientHeight()) {
         return;
@@ -217,30 +209,6 @@ TControl::TControl(TForm* parent)
     canvas_.SetDamageRegion(&parent_->changed_);
     parent_->AddControl(this);
     AimCanvas(bounds_);
-}
-
-TControl::~TControl() {
-    parent_->RemoveControl(this);
-}
-
-void TControl::SetLeft(int left) {
-    SetBounds(bounds_.Offset(left - bounds_.Left, 0));
-}
-
-void TControl::SetTop(int top) {
-    SetBounds(bounds_.Offset(0, top - bounds_.Top));
-}
-
-void TControl::SetWidth(int width) {
-    SetBounds(TRect{bounds_.Left, bounds_.Top, bounds_.Left + width, bounds_.Bottom});
-}
-
-void TControl::SetHeight(int height) {
-    SetBounds(TRect{bounds_.Left, bounds_.Top, bounds_.Right, bounds_.Top + height});
-}
-
-void TControl::Invalidate() {
-    parent_->Invalidate(bounds_);
 }
 
 void TControl::PaintClipped(const TRect& clip) {
