@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <deque>
@@ -190,18 +189,6 @@ public:
             SDL_DelEventWatch(WatchForCloses, this);
             SDL_Quit();
         }
-    }
-
-    std::uint64_t Milliseconds() override {
-        using namespace std::chrono;
-        return static_cast<std::uint64_t>(
-            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-    }
-
-    TSystemTime UtcTimeOfDay() override {
-        using namespace std::chrono;
-        const auto now = system_clock::now();
-        return duration_cast<milliseconds>(now - floor<days>(now));
     }
 
     void SetApplicationTitle(std::string_view title) override { title_ = title; }
