@@ -30,12 +30,6 @@ namespace {
 // search reads every event held once.
 constexpr int CloseSearchEvery = 256;
 
-// What the person asked for, by name, in the environment; empty when nothing is set.
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
 // Sets an environment variable while it lives and then puts back what was there, so that
 // nothing the program starts later inherits it.
 class TEnvironmentOverride {
