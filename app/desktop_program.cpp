@@ -68,9 +68,3 @@ TDesktopProgram::TDesktopProgram(std::string_view desktopId) {
     // Should X11 fail too, SDL says so, and why Wayland was passed over.
     backend_ = MakeSdlBackend(desktopId, failure);
 }
-
-TDesktopProgram::~TDesktopProgram() = default;
-
-TBackend& TDesktopProgram::Backend() {
-    return *backend_;
-}
