@@ -21,11 +21,6 @@ TForm::TForm(TComponent* owner) : TComponent(owner), canvas_(framebuffer_) {
     canvas_.SetDamageRegion(&changed_);
 }
 
-// The controls point at the framebuffer and the control list, so they go first.
-TForm::~TForm() {
-    DestroyComponents();
-}
-
 void TForm::SetCaption(std::string caption) {
     request_.Caption = std::move(caption);
     if (window_) {

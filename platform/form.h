@@ -19,7 +19,8 @@ class TMessageLoop;
 class TForm : public TComponent {
 public:
     explicit TForm(TComponent* owner = nullptr);
-    ~TForm() override;
+    // The controls point at the framebuffer and the control list, so they go first.
+    ~TForm() override { DestroyComponents(); }
 
     static constexpr std::string_view StaticClassName = "TForm";
     std::string_view ClassName() const override { return StaticClassName; }
