@@ -1,6 +1,5 @@
 #include "desktop_program.h"
 
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,11 +12,6 @@
 #include "platform/wayland/wayland_socket.h"
 
 namespace {
-
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 // The compositor the environment points at, by the name the person knows it by; empty when
 // it points at none. A name without a folder lives in XDG_RUNTIME_DIR, and without
@@ -73,10 +67,4 @@ TDesktopProgram::TDesktopProgram(std::string_view desktopId) {
     }
     // Should X11 fail too, SDL says so, and why Wayland was passed over.
     backend_ = MakeSdlBackend(desktopId, failure);
-}
-
-TDesktopProgram::~TDesktopProgram() = default;
-
-TBackend& TDesktopProgram::Backend() {
-    return *backend_;
 }

@@ -17,11 +17,10 @@ public:
     // std::runtime_error when Wayland was insisted on and cannot be reached, or when no display
     // is set at all.
     explicit TDesktopProgram(std::string_view desktopId);
-    ~TDesktopProgram();
     TDesktopProgram(const TDesktopProgram&) = delete;
     TDesktopProgram& operator=(const TDesktopProgram&) = delete;
 
-    TBackend& Backend();
+    TBackend& Backend() { return *backend_; }
 
 private:
     std::unique_ptr<TBackend> backend_;

@@ -96,10 +96,6 @@ void TApplication::ShowMainForm() {
     MainForm()->Show();
 }
 
-void TApplication::ProcessMessages() {
-    DeliverDue(true, false);
-}
-
 // Asking the window system for input costs a round of its event handling each time, so it is
 // not asked again where the answer cannot have changed: just after a wait that came back with
 // nothing, and after a tick when Run's wait that follows asks first anyway. Input comes in bounded

@@ -59,7 +59,7 @@ public:
     // Delivers every message that is due now, one at a time, without waiting: a batch of input
     // first, then paint, then timer ticks; the drawing of a batch's handlers is handed to the
     // window system when the batch ends, before the next paint or tick.
-    void ProcessMessages();
+    void ProcessMessages() { DeliverDue(true, false); }
     // Frees every form, last made first, raising OnDestroy on each, and lets the backend go.
     void Shutdown();
 

@@ -69,9 +69,18 @@ class TBackend {
 public:
     virtual ~TBackend() = default;
 
-    // Milliseconds on a clock that never goes back.
-    virtual std::uint64_t Milliseconds() = 0;
-    virtual TSystemTime UtcTimeOfDay() = 0;
+    // Milliseconds on a clock that never goes back, and the time of day: the machine's clocks,
+    // which the headless backend replaces by its virtual one.
+    virtual std::uint64_t Milliseconds() {
+        using namespace std::chrono;
+        return static_cast<std::uint64_t>(
+            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    }
+    virtual TSystemTime UtcTimeOfDay() {
+        using namespace std::chrono;
+        const auto now = system_clock::now();
+        return duration_cast<milliseconds>(now - floor<days>(now));
+    }
 
     // Called before the first window opens; the title names the program to the desktop.
     virtual void SetApplicationTitle(std::string_view title) = 0;

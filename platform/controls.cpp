@@ -22,10 +22,6 @@ void TLabel::InvalidateIfChanged() {
     }
 }
 
-const TFont& TLabel::Font() const {
-    return parentFont_ ? Parent()->Font() : font_;
-}
-
 void TLabel::SetFont(const TFont& font) {
     parentFont_ = false;
     Change(font_, font);
@@ -71,10 +67,6 @@ void TBevel::Paint() {
 void TPaintBox::Repaint() {
     Invalidate();
     Parent()->Update();
-}
-
-void TPaintBox::Click() {
-    Raise(OnClick, this);
 }
 
 void TPaintBox::Paint() {

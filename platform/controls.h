@@ -32,7 +32,7 @@ public:
     void SetWordWrap(bool wordWrap) { Change(wordWrap_, wordWrap); }
 
     // The font the label draws with: the form's while ParentFont is on.
-    const TFont& Font() const;
+    const TFont& Font() const { return parentFont_ ? Parent()->Font() : font_; }
     // Gives the label a font of its own, which turns ParentFont off.
     void SetFont(const TFont& font);
     bool ParentFont() const { return parentFont_; }
@@ -122,7 +122,7 @@ public:
     // Before the window is first shown it does nothing.
     void Repaint();
 
-    void Click() override;
+    void Click() override { Raise(OnClick, this); }
 
 protected:
     void Paint() override;

@@ -21,24 +21,11 @@ TForm::TForm(TComponent* owner) : TComponent(owner), canvas_(framebuffer_) {
     canvas_.SetDamageRegion(&changed_);
 }
 
-// The controls point at the framebuffer and the control list, so they go first.
-TForm::~TForm() {
-    DestroyComponents();
-}
-
 void TForm::SetCaption(std::string caption) {
     request_.Caption = std::move(caption);
     if (window_) {
         window_->SetCaption(request_.Caption);
     }
-}
-
-void TForm::SetClientWidth(int width) {
-    Resize(width, ClientHeight());
-}
-
-void TForm::SetClientHeight(int height) {
-    Resize(ClientWidth(), height);
 }
 
 void TForm::Resize(int width, int height) {
@@ -217,30 +204,6 @@ TControl::TControl(TForm* parent)
     canvas_.SetDamageRegion(&parent_->changed_);
     parent_->AddControl(this);
     AimCanvas(bounds_);
-}
-
-TControl::~TControl() {
-    parent_->RemoveControl(this);
-}
-
-void TControl::SetLeft(int left) {
-    SetBounds(bounds_.Offset(left - bounds_.Left, 0));
-}
-
-void TControl::SetTop(int top) {
-    SetBounds(bounds_.Offset(0, top - bounds_.Top));
-}
-
-void TControl::SetWidth(int width) {
-    SetBounds(TRect{bounds_.Left, bounds_.Top, bounds_.Left + width, bounds_.Bottom});
-}
-
-void TControl::SetHeight(int height) {
-    SetBounds(TRect{bounds_.Left, bounds_.Top, bounds_.Right, bounds_.Top + height});
-}
-
-void TControl::Invalidate() {
-    parent_->Invalidate(bounds_);
 }
 
 void TControl::PaintClipped(const TRect& clip) {

@@ -19,7 +19,8 @@ class TMessageLoop;
 class TForm : public TComponent {
 public:
     explicit TForm(TComponent* owner = nullptr);
-    ~TForm() override;
+    // The controls point at the framebuffer and the control list, so they go first.
+    ~TForm() override { DestroyComponents(); }
 
     static constexpr std::string_view StaticClassName = "TForm";
     std::string_view ClassName() const override { return StaticClassName; }
@@ -40,8 +41,8 @@ public:
     int ClientHeight() const { return request_.ClientHeight; }
     // The window has a fixed size, so the client size can only change before it is shown;
     // later it throws std::logic_error.
-    void SetClientWidth(int width);
-    void SetClientHeight(int height);
+    void SetClientWidth(int width) { Resize(width, ClientHeight()); }
+    void SetClientHeight(int height) { Resize(ClientWidth(), height); }
     TRect ClientRect() const { return TRect{0, 0, request_.ClientWidth, request_.ClientHeight}; }
 
     TColor Color() const { return request_.Color; }
@@ -128,7 +129,7 @@ private:
 class TControl : public TComponent {
 public:
     explicit TControl(TForm* parent);
-    ~TControl() override;
+    ~TControl() override { parent_->RemoveControl(this); }
 
     static constexpr std::string_view StaticClassName = "TControl";
     std::string_view ClassName() const override { return StaticClassName; }
@@ -139,10 +140,14 @@ public:
     int Top() const { return bounds_.Top; }
     int Width() const { return bounds_.Width(); }
     int Height() const { return bounds_.Height(); }
-    void SetLeft(int left);
-    void SetTop(int top);
-    void SetWidth(int width);
-    void SetHeight(int height);
+    void SetLeft(int left) { SetBounds(bounds_.Offset(left - bounds_.Left, 0)); }
+    void SetTop(int top) { SetBounds(bounds_.Offset(0, top - bounds_.Top)); }
+    void SetWidth(int width) {
+        SetBounds(TRect{bounds_.Left, bounds_.Top, bounds_.Left + width, bounds_.Bottom});
+    }
+    void SetHeight(int height) {
+        SetBounds(TRect{bounds_.Left, bounds_.Top, bounds_.Right, bounds_.Top + height});
+    }
     // In pixels of the form's client area.
     TRect BoundsRect() const { return bounds_; }
 
@@ -151,7 +156,7 @@ public:
     void FramebufferResized() { AimCanvas(bounds_); }
 
     // Marks the control's rectangle as needing paint; the loop paints it before it waits.
-    void Invalidate();
+    void Invalidate() { parent_->Invalidate(bounds_); }
 
     // Paints the control with drawing clipped to clip (form pixels) as well as to itself.
     void PaintClipped(const TRect& clip);

@@ -43,10 +43,6 @@ void TTimer::SetOnTimer(TNotifyEvent handler) {
     }
 }
 
-void TTimer::Tick() {
-    Raise(onTimer_, this);
-}
-
 void TTimer::Restart() {
     loop_.Timers.Stop(this);
     if (Running()) {

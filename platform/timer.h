@@ -32,7 +32,7 @@ public:
     bool Running() const { return enabled_ && interval_ > 0 && onTimer_; }
 
     // Called by the loop when the tick is due.
-    void Tick();
+    void Tick() { Raise(onTimer_, this); }
 
 private:
     void Restart();

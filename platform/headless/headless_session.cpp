@@ -2,17 +2,9 @@
 
 #include <stdexcept>
 
-THeadlessSession::THeadlessSession() {
-    application_.InstallBackend(backend_);
-}
-
 void THeadlessSession::Start() {
     application_.ShowMainForm();
     ProcessMessages();
-}
-
-void THeadlessSession::ProcessMessages() {
-    application_.ProcessMessages();
 }
 
 void THeadlessSession::AdvanceTime(std::uint64_t ms) {
@@ -30,18 +22,6 @@ void THeadlessSession::AdvanceTime(std::uint64_t ms) {
     ProcessMessages();
 }
 
-void THeadlessSession::KeyDown(WORD key, TShiftState shift) {
-    Deliver(TKeyDownEvent{Target(), key, shift});
-}
-
-void THeadlessSession::Press(int x, int y, TMouseButton button, bool doubleClick) {
-    Deliver(TMouseDownEvent{Target(), button, TPoint{x, y}, doubleClick});
-}
-
-void THeadlessSession::Release(int x, int y, TMouseButton button) {
-    Deliver(TMouseUpEvent{Target(), button, TPoint{x, y}});
-}
-
 void THeadlessSession::Click(int x, int y, TMouseButton button) {
     Press(x, y, button);
     Release(x, y, button);
@@ -51,26 +31,6 @@ void THeadlessSession::DoubleClick(int x, int y) {
     Click(x, y);
     Press(x, y, TMouseButton::Left, true);
     Release(x, y);
-}
-
-void THeadlessSession::CloseMainWindow() {
-    Deliver(TCloseEvent{Target()});
-}
-
-void THeadlessSession::Expose(const TRect& area) {
-    Deliver(TExposeEvent{Target(), area});
-}
-
-const TPixelBuffer& THeadlessSession::Framebuffer() const {
-    return MainForm().Framebuffer();
-}
-
-THeadlessWindow& THeadlessSession::MainWindow() {
-    return dynamic_cast<THeadlessWindow&>(*Target());
-}
-
-std::vector<TRect> THeadlessSession::TakePresented() {
-    return MainWindow().TakePresented();
 }
 
 TForm& THeadlessSession::MainForm() const {

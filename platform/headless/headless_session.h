@@ -13,7 +13,7 @@
 // ending the session frees every form, raising OnDestroy.
 class THeadlessSession {
 public:
-    THeadlessSession();
+    THeadlessSession() { application_.InstallBackend(backend_); }
     THeadlessSession(const THeadlessSession&) = delete;
     THeadlessSession& operator=(const THeadlessSession&) = delete;
 
@@ -22,7 +22,7 @@ public:
     // Shows the main form, paints it, and delivers whatever is due.
     void Start();
     // Delivers everything due now, without moving the clock.
-    void ProcessMessages();
+    void ProcessMessages() { application_.ProcessMessages(); }
     // Moves the virtual clock on by ms, delivering each tick at its own moment, in order.
     void AdvanceTime(std::uint64_t ms);
     std::uint64_t Now() { return backend_.Milliseconds(); }
@@ -30,28 +30,32 @@ public:
 
     // Input to the main form's window, at pixels of the window as the window system reports
     // them: the form's own pixels, times the display scale when the backend was given one.
-    void KeyDown(WORD key, TShiftState shift = {});
-    void Press(int x, int y, TMouseButton button = TMouseButton::Left, bool doubleClick = false);
-    void Release(int x, int y, TMouseButton button = TMouseButton::Left);
+    void KeyDown(WORD key, TShiftState shift = {}) { Deliver(TKeyDownEvent{Target(), key, shift}); }
+    void Press(int x, int y, TMouseButton button = TMouseButton::Left, bool doubleClick = false) {
+        Deliver(TMouseDownEvent{Target(), button, TPoint{x, y}, doubleClick});
+    }
+    void Release(int x, int y, TMouseButton button = TMouseButton::Left) {
+        Deliver(TMouseUpEvent{Target(), button, TPoint{x, y}});
+    }
     void Click(int x, int y, TMouseButton button = TMouseButton::Left);
     // Two clicks in quick succession: the second press arrives as a double click.
     void DoubleClick(int x, int y);
     // The window manager's close, as from the close box.
-    void CloseMainWindow();
+    void CloseMainWindow() { Deliver(TCloseEvent{Target()}); }
     // The window system lost these pixels (form coordinates) and wants them shown again: the
     // form presents what its framebuffer holds.
-    void Expose(const TRect& area);
+    void Expose(const TRect& area) { Deliver(TExposeEvent{Target(), area}); }
 
     // Whether the loop still runs: false once the main form was closed.
     bool Running() const { return !application_.Terminated(); }
     // The main form's pixels as it drew them, at its own size: at a display scale above 1 the
     // window shows each of them as a block.
-    const TPixelBuffer& Framebuffer() const;
+    const TPixelBuffer& Framebuffer() const { return MainForm().Framebuffer(); }
     TColor Pixel(int x, int y) const { return Framebuffer().Pixel(x, y); }
     // The main window's record: its caption, its size, what was presented.
-    THeadlessWindow& MainWindow();
+    THeadlessWindow& MainWindow() { return dynamic_cast<THeadlessWindow&>(*Target()); }
     // The main window's presented rectangles since the last call (THeadlessWindow::TakePresented).
-    std::vector<TRect> TakePresented();
+    std::vector<TRect> TakePresented() { return MainWindow().TakePresented(); }
 
 private:
     TForm& MainForm() const;

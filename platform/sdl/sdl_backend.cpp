@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <deque>
@@ -30,12 +29,6 @@ namespace {
 // How many events the loop takes between two searches of the X connection for a close: a
 // search reads every event held once.
 constexpr int CloseSearchEvery = 256;
-
-// What the person asked for, by name, in the environment; empty when nothing is set.
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 // Sets an environment variable while it lives and then puts back what was there, so that
 // nothing the program starts later inherits it.
@@ -190,18 +183,6 @@ public:
             SDL_DelEventWatch(WatchForCloses, this);
             SDL_Quit();
         }
-    }
-
-    std::uint64_t Milliseconds() override {
-        using namespace std::chrono;
-        return static_cast<std::uint64_t>(
-            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-    }
-
-    TSystemTime UtcTimeOfDay() override {
-        using namespace std::chrono;
-        const auto now = system_clock::now();
-        return duration_cast<milliseconds>(now - floor<days>(now));
     }
 
     void SetApplicationTitle(std::string_view title) override { title_ = title; }

@@ -107,10 +107,6 @@ bool TSdlWindow::DestroyedByAnother() {
     return X11WindowWasDestroyed(x11_.Window);
 }
 
-void TSdlWindow::SetCaption(std::string_view caption) {
-    SDL_SetWindowTitle(window_.get(), std::string(caption).c_str());
-}
-
 TPoint TSdlWindow::FormPointOf(TPoint windowPoint) const {
     return ::FormPointOf(
         TPoint{windowPoint.X * density_ - origin_.X, windowPoint.Y * density_ - origin_.Y},

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include <SDL.h>
 
@@ -45,7 +46,9 @@ public:
     // its own size back unless the window manager holds it at this one.
     void SizeChanged();
 
-    void SetCaption(std::string_view caption) override;
+    void SetCaption(std::string_view caption) override {
+        SDL_SetWindowTitle(window_.get(), std::string(caption).c_str());
+    }
     std::optional<TLentPixels> LendPixels(int width, int height) override;
     bool Present(const TPixelBuffer& framebuffer, std::span<const TRect> changed) override;
 

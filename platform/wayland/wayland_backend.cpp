@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -282,18 +281,6 @@ void TWaylandBackend::ThrowConnectionFault() {
     }
     throw std::runtime_error("lost the connection to the Wayland compositor \"" + displayName_ +
                              "\"");
-}
-
-std::uint64_t TWaylandBackend::Milliseconds() {
-    using namespace std::chrono;
-    return static_cast<std::uint64_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-TSystemTime TWaylandBackend::UtcTimeOfDay() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    return duration_cast<milliseconds>(now - floor<days>(now));
 }
 
 std::unique_ptr<TNativeWindow> TWaylandBackend::OpenWindow(const TWindowRequest& request) {

@@ -51,8 +51,6 @@ public:
     TWaylandBackend(const TWaylandBackend&) = delete;
     TWaylandBackend& operator=(const TWaylandBackend&) = delete;
 
-    std::uint64_t Milliseconds() override;
-    TSystemTime UtcTimeOfDay() override;
     void SetApplicationTitle(std::string_view) override {}
     // Wayland has no request for a window's icon: the desktop finds it by the app id.
     void SetApplicationIcon(const TIconImage&) override {}
