@@ -53,10 +53,9 @@ std::string Shown(const TToken& token) {
 }
 
 // A byte as a message shows it: itself if it is printable, else its value.
-std::string Shown(char c) {
+std::string Shown(unsigned char byte) {
     constexpr std::string_view Hex = "0123456789ABCDEF";
-    const auto byte = static_cast<unsigned char>(c);
-    return byte > ' ' && byte < 0x7f ? "'" + std::string(1, c) + "'"
+    return byte > ' ' && byte < 0x7f ? "'" + std::string(1, byte) + "'"
                                      : "byte 0x" + std::string{Hex[byte >> 4], Hex[byte & 0xF]};
 }
 
@@ -65,27 +64,6 @@ bool IsLetter(char c) {
 }
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// The length of the well-formed UTF-8 sequence that begins the text, or 0 if there is none.
-// The lead byte gives the length: C2 to DF lead two bytes, E0 to EF three and F0 to F4 four;
-// the range of the byte after it rules out overlong forms, surrogates and codes beyond U+10FFFF.
-std::size_t Utf8Length(std::string_view text) {
-    const auto byte = [text](std::size_t i) -> unsigned {
-        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
-    };
-    const unsigned lead = byte(0);
-    const std::size_t length = lead < 0x80                  ? 1
-                               : lead < 0xC2 || lead > 0xF4 ? 0
-                                                            : 2 + (lead >= 0xE0) + (lead >= 0xF0);
-    const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (byte(i) < (i == 1 ? low : 0x80) || byte(i) > (i == 1 ? high : 0xBF)) {
-            return 0;
-        }
-    }
-    return length;
 }
 
 // A property line being read: where it is, the dotted name ("Font.Height"), the value as
@@ -401,7 +379,7 @@ private:
         return false;
     }
     // The byte so far ahead, or past the end a line break, which no line holds.
-    char Peek(std::size_t ahead = 0) const {
+    unsigned char Peek(std::size_t ahead = 0) const {
         return at_ + ahead < lineText_.size() ? lineText_[at_ + ahead] : '\n';
     }
 
@@ -452,23 +430,42 @@ private:
         ++at_;
         // Up to the closing quote: the first that is not one of two.
         while (Peek() != '\'' || Peek(1) == '\'') {
-            const auto byte = static_cast<unsigned char>(Peek());
             if (at_ == lineText_.size()) {
                 Fail("a string has no closing quote");
             }
-            if (byte < 0x20 || byte == 0x7f) {
+            if (Peek() < 0x20 || Peek() == 0x7f) {
                 Fail("a string holds the control character " + Shown(Peek()));
             }
-            const std::size_t length = Utf8Length(lineText_.substr(at_));
+            const std::size_t length = Utf8Length();
             if (length == 0) {
                 Fail("a string holds a byte that is not UTF-8 text");
             }
             text.append(lineText_.substr(at_, length));
             // Of two quotes, one is kept.
-            at_ += byte == '\'' ? 2 : length;
+            at_ += Peek() == '\'' ? 2 : length;
         }
         ++at_;
         return TToken{TKind::String, std::move(text)};
+    }
+
+    // The length of the well-formed UTF-8 sequence at the place, or 0 if there is none, as
+    // there is none where the line ends first. The lead byte gives the length: C2 to DF lead
+    // two bytes, E0 to EF three and F0 to F4 four; the range of the byte after it rules out
+    // overlong forms, surrogates and codes beyond U+10FFFF.
+    std::size_t Utf8Length() const {
+        const unsigned lead = Peek();
+        const std::size_t length = lead < 0x80 ? 1
+                                   : (lead < 0xC2 || lead > 0xF4)
+                                       ? 0
+                                       : 2 + (lead >= 0xE0) + (lead >= 0xF0);
+        const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        for (std::size_t i = 1; i < length; ++i) {
+            if (Peek(i) < (i == 1 ? low : 0x80) || Peek(i) > (i == 1 ? high : 0xBF)) {
+                return 0;
+            }
+        }
+        return length;
     }
 
     // The tokens of a line end with its end, which every later place reads as too.
