@@ -539,17 +539,16 @@ private:
     // property the object set before, by name.
     void ReadProperty(TComponent& object, const std::string& className, TLines& properties) {
         TValue value{name_, line_, {}, {}, form_, bindings_};
-        Expect(At(0).Kind == TKind::Name, 0, "a property name");
-        value.Property = At(0).Text;
-        std::size_t at = 1;
-        // A dotted name: "Font.Height".
-        while (Is(at, ".")) {
-            Expect(At(at + 1).Kind == TKind::Name, at + 1, "a property name");
-            value.Property += "." + At(at + 1).Text;
+        // A dotted name: "Font.Height", its names at every other place, each followed by a dot
+        // or, the last, by '='.
+        std::size_t at = 0;
+        do {
+            Expect(At(at).Kind == TKind::Name, at, "a property name");
+            value.Property += (at == 0 ? "" : ".") + At(at).Text;
             at += 2;
-        }
-        Expect(Is(at, "="), at, "'=' after '" + value.Property + "'");
-        value.Token = Value(++at);
+        } while (Is(at - 1, "."));
+        Expect(Is(at - 1, "="), at - 1, "'=' after '" + value.Property + "'");
+        value.Token = Value(at);
         ExpectEnd(at);
         if (const auto [earlier, fresh] = properties.emplace(value.Property, line_); !fresh) {
             Fail("'" + value.Property + "' is set twice, first on line " +
