@@ -360,11 +360,11 @@ private:
     // false at the end of the text, with the line the last that said something.
     bool NextLine() {
         while (next_ <= text_.size()) {
-            const std::size_t end = std::min(text_.find('\n', next_), text_.size());
-            // A line may end in CR LF; the CR is no part of it.
-            lineText_ = text_.substr(next_, end - next_);
+            // A line runs up to its line break or the end of the text. It may end in CR LF; the
+            // CR is no part of it.
+            lineText_ = text_.substr(next_, text_.find('\n', next_) - next_);
+            next_ += lineText_.size() + 1;
             lineText_.remove_suffix(lineText_.ends_with('\r') ? 1 : 0);
-            next_ = end + 1;
             ++lines_;
             at_ = lineText_.find_first_not_of(" \t");
             if (at_ != std::string_view::npos && lineText_.substr(at_, 2) != "//") {
