@@ -66,18 +66,29 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A property line being read: where it is, the dotted name ("Font.Height"), the value as
-// written, and the form whose methods the events name.
-struct TValue {
-    std::string_view Description;
-    int Line;
-    std::string Property;
-    TToken Token;
+// Where the reader is: the description and the line, which every message names, and the form
+// it reads into, with the bindings that events are bound through.
+struct TPlace {
     TForm& Form;
     const TFormBindings& Bindings;
+    std::string_view Description;
+    // The last line read that said something.
+    int Line = 1;
 
     [[noreturn]] void Fail(const std::string& message) const {
-        throw EDescriptionError(Description, Line, "'" + Property + "' " + message);
+        throw EDescriptionError(Description, Line, message);
+    }
+};
+
+// A property line being read: where it is, the dotted name ("Font.Height") and the value as
+// written.
+struct TValue {
+    const TPlace& Place;
+    std::string Property;
+    TToken Token;
+
+    [[noreturn]] void Fail(const std::string& message) const {
+        Place.Fail("'" + Property + "' " + message);
     }
     // The token, if it is of the kind; else a failure saying what the property needs.
     const TToken& Need(TKind kind, const std::string& what) const {
@@ -125,8 +136,7 @@ std::string FontName(const TValue& value) {
     try {
         ChooseFont(font);
     } catch (const EResourceError& error) {
-        throw EDescriptionError(value.Description, value.Line,
-                                "'" + value.Property + "': " + error.what());
+        value.Place.Fail("'" + value.Property + "': " + error.what());
     }
     return font.Name;
 }
@@ -187,19 +197,17 @@ constexpr TNamed<TBevelStyle> BevelStyles[] = {{"bsLowered", bsLowered}, {"bsRai
 // The form's method that an event names, of the kind the event needs.
 template <class TEvent>
 TEvent Handler(const TValue& value) {
-    const std::string& formClass = value.Bindings.ClassName;
+    const std::string& formClass = value.Place.Bindings.ClassName;
     if (value.Token.Kind != TKind::Name) {
         value.Fail("names a method of " + formClass + ", written as a name");
     }
-    const auto* handler = FindNamed(value.Bindings.Handlers, value.Token.Text);
+    const auto* handler = FindNamed(value.Place.Bindings.Handlers, value.Token.Text);
     if (handler == nullptr) {
-        throw EDescriptionError(value.Description, value.Line,
-                                "unknown handler '" + value.Token.Text + "' for '" +
-                                    value.Property + "': " + formClass +
-                                    " binds no method of that name");
+        value.Place.Fail("unknown handler '" + value.Token.Text + "' for '" + value.Property +
+                         "': " + formClass + " binds no method of that name");
     }
     if (const auto* make = std::get_if<TFormBindings::TMaker<TEvent>>(&handler->Make)) {
-        return (*make)(value.Form);
+        return (*make)(value.Place.Form);
     }
     value.Fail(std::string("needs ") + TFormBindings::Kinds[std::is_same_v<TEvent, TKeyEvent>] +
                ", but '" + handler->Name + "' is " + TFormBindings::Kinds[handler->Make.index()]);
@@ -312,11 +320,12 @@ constexpr TNamed<TComponent* (*)(TForm&)> Classes[] = {Class<TPaintBox>, Class<T
 // The line each property or control was first named on, by name.
 using TLines = std::map<std::string, int, std::less<>>;
 
-class TReader {
+// The reader keeps its place itself; each value it reads refers to it.
+class TReader : TPlace {
 public:
     TReader(TForm& form, const TFormBindings& bindings, std::string_view name,
             std::string_view text)
-        : form_(form), bindings_(bindings), name_(name), text_(text) {}
+        : TPlace{form, bindings, name}, text_(text) {}
 
     void Read() {
         if (text_.size() > MaxBytes) {
@@ -327,28 +336,25 @@ public:
         }
         Expect(Is(0, "object"), 0, "'object' to begin the description");
         ExpectObjectLine();
-        if (At(3).Text != bindings_.ClassName) {
+        if (At(3).Text != Bindings.ClassName) {
             Fail("the description is of " + At(3).Text + ", but is read into a " +
-                 bindings_.ClassName);
+                 Bindings.ClassName);
         }
-        form_.Name = At(1).Text;
-        ReadObject(form_, bindings_.ClassName);
+        Form.Name = At(1).Text;
+        ReadObject(Form, Bindings.ClassName);
         // Past the final 'end' the text says nothing, and the line stays the end's.
         if (NextLine()) {
-            Fail("text after the final 'end' of '" + form_.Name + "'");
+            Fail("text after the final 'end' of '" + Form.Name + "'");
         }
-        for (const TFormBindings::TField& field : bindings_.Fields) {
+        for (const TFormBindings::TField& field : Bindings.Fields) {
             if (!controls_.contains(field.Name)) {
                 Fail("field '" + field.Name + "' (" + std::string(field.ClassName) + ") of " +
-                     bindings_.ClassName + " has no object in the description");
+                     Bindings.ClassName + " has no object in the description");
             }
         }
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw EDescriptionError(name_, line_, what);
-    }
     // Fails unless ok, saying what was expected and what token was found at the place.
     void Expect(bool ok, std::size_t at, const std::string& what) const {
         if (!ok) {
@@ -368,7 +374,7 @@ private:
             ++lines_;
             at_ = lineText_.find_first_not_of(" \t");
             if (at_ != std::string_view::npos && lineText_.substr(at_, 2) != "//") {
-                line_ = lines_;
+                Line = lines_;
                 tokens_.clear();
                 do {
                     tokens_.push_back(NextToken());
@@ -487,7 +493,7 @@ private:
     // Reads what the object of the current line holds, up to its 'end': its properties and,
     // for the window, then its controls. The class is what messages call the object's.
     void ReadObject(TComponent& object, const std::string& className) {
-        const int begun = line_;
+        const int begun = Line;
         TLines properties;
         while (NextLine()) {
             if (Is(0, "end")) {
@@ -495,12 +501,12 @@ private:
                 return;
             }
             if (Is(0, "object")) {
-                if (&object != &form_) {
+                if (&object != &Form) {
                     Fail("'" + object.Name + "' is a " + className +
                          " and cannot hold other objects");
                 }
                 ReadControl();
-            } else if (&object == &form_ && !controls_.empty()) {
+            } else if (&object == &Form && !controls_.empty()) {
                 Fail("a property line after the objects inside '" + object.Name +
                      "'; its properties come first");
             } else {
@@ -514,22 +520,21 @@ private:
         ExpectObjectLine();
         const std::string name = At(1).Text;
         const std::string className = At(3).Text;
-        if (const auto [earlier, fresh] = controls_.emplace(name, line_); !fresh) {
+        if (const auto [earlier, fresh] = controls_.emplace(name, Line); !fresh) {
             Fail("'" + name + "' is named twice, first on line " + std::to_string(earlier->second));
         }
         const auto* make = FindNamed(Classes, className);
         if (make == nullptr) {
             Fail("unknown class '" + className + "' for '" + name + "'");
         }
-        const auto* field = FindNamed(bindings_.Fields, name);
+        const auto* field = FindNamed(Bindings.Fields, name);
         if (field == nullptr) {
-            Fail("unknown field '" + name + "': " + bindings_.ClassName +
-                 " declares no such field");
+            Fail("unknown field '" + name + "': " + Bindings.ClassName + " declares no such field");
         }
-        TComponent* control = make->Value(form_);
+        TComponent* control = make->Value(Form);
         control->Name = name;
-        if (!field->Assign(form_, *control)) {
-            Fail("field '" + name + "' of " + bindings_.ClassName + " is a " +
+        if (!field->Assign(Form, *control)) {
+            Fail("field '" + name + "' of " + Bindings.ClassName + " is a " +
                  std::string(field->ClassName) + ", not a " + className);
         }
         ReadObject(*control, className);
@@ -538,7 +543,7 @@ private:
     // A property line: a dotted name, '=' and a value. Properties holds the line of each
     // property the object set before, by name.
     void ReadProperty(TComponent& object, const std::string& className, TLines& properties) {
-        TValue value{name_, line_, {}, {}, form_, bindings_};
+        TValue value{*this, {}, {}};
         // A dotted name: "Font.Height", its names at every other place, each followed by a dot
         // or, the last, by '='.
         std::size_t at = 0;
@@ -550,7 +555,7 @@ private:
         Expect(Is(at - 1, "="), at - 1, "'=' after '" + value.Property + "'");
         value.Token = Value(at);
         ExpectEnd(at);
-        if (const auto [earlier, fresh] = properties.emplace(value.Property, line_); !fresh) {
+        if (const auto [earlier, fresh] = properties.emplace(value.Property, Line); !fresh) {
             Fail("'" + value.Property + "' is set twice, first on line " +
                  std::to_string(earlier->second));
         }
@@ -584,15 +589,11 @@ private:
         return set;
     }
 
-    TForm& form_;
-    const TFormBindings& bindings_;
-    // What messages call the description, and its text.
-    std::string_view name_;
+    // The description's text, and where its next line begins.
     std::string_view text_;
     std::size_t next_ = 0;
-    // The lines read so far, and the last of them that said something.
+    // The lines read so far.
     int lines_ = 0;
-    int line_ = 1;
     // The line being cut into tokens, and how far it is cut.
     std::string_view lineText_;
     std::size_t at_ = 0;
