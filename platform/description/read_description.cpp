@@ -72,7 +72,7 @@ struct TPlace {
     TForm& Form;
     const TFormBindings& Bindings;
     std::string_view Description;
-    // The last line read that said something.
+    // The last line read that said something; before any, the first.
     int Line = 1;
 
     [[noreturn]] void Fail(const std::string& message) const {
