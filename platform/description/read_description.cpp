@@ -53,10 +53,9 @@ std::string Shown(const TToken& token) {
 }
 
 // A byte as a message shows it: itself if it is printable, else its value.
-std::string Shown(char c) {
+std::string Shown(unsigned char byte) {
     constexpr std::string_view Hex = "0123456789ABCDEF";
-    const auto byte = static_cast<unsigned char>(c);
-    return byte > ' ' && byte < 0x7f ? "'" + std::string(1, c) + "'"
+    return byte > ' ' && byte < 0x7f ? "'" + std::string(1, byte) + "'"
                                      : "byte 0x" + std::string{Hex[byte >> 4], Hex[byte & 0xF]};
 }
 
@@ -67,39 +66,29 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The length of the well-formed UTF-8 sequence that begins the text, or 0 if there is none.
-// The lead byte gives the length: C2 to DF lead two bytes, E0 to EF three and F0 to F4 four;
-// the range of the byte after it rules out overlong forms, surrogates and codes beyond U+10FFFF.
-std::size_t Utf8Length(std::string_view text) {
-    const auto byte = [text](std::size_t i) -> unsigned {
-        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
-    };
-    const unsigned lead = byte(0);
-    const std::size_t length = lead < 0x80                  ? 1
-                               : lead < 0xC2 || lead > 0xF4 ? 0
-                                                            : 2 + (lead >= 0xE0) + (lead >= 0xF0);
-    const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (byte(i) < (i == 1 ? low : 0x80) || byte(i) > (i == 1 ? high : 0xBF)) {
-            return 0;
-        }
-    }
-    return length;
-}
-
-// A property line being read: where it is, the dotted name ("Font.Height"), the value as
-// written, and the form whose methods the events name.
-struct TValue {
-    std::string_view Description;
-    int Line;
-    std::string Property;
-    TToken Token;
+// Where the reader is: the description and the line, which every message names, and the form
+// it reads into, with the bindings that events are bound through.
+struct TPlace {
     TForm& Form;
     const TFormBindings& Bindings;
+    std::string_view Description;
+    // The last line read that said something; before any, the first.
+    int Line = 1;
 
     [[noreturn]] void Fail(const std::string& message) const {
-        throw EDescriptionError(Description, Line, "'" + Property + "' " + message);
+        throw EDescriptionError(Description, Line, message);
+    }
+};
+
+// A property line being read: where it is, the dotted name ("Font.Height") and the value as
+// written.
+struct TValue {
+    const TPlace& Place;
+    std::string Property;
+    TToken Token;
+
+    [[noreturn]] void Fail(const std::string& message) const {
+        Place.Fail("'" + Property + "' " + message);
     }
     // The token, if it is of the kind; else a failure saying what the property needs.
     const TToken& Need(TKind kind, const std::string& what) const {
@@ -147,8 +136,7 @@ std::string FontName(const TValue& value) {
     try {
         ChooseFont(font);
     } catch (const EResourceError& error) {
-        throw EDescriptionError(value.Description, value.Line,
-                                "'" + value.Property + "': " + error.what());
+        value.Place.Fail("'" + value.Property + "': " + error.what());
     }
     return font.Name;
 }
@@ -209,19 +197,17 @@ constexpr TNamed<TBevelStyle> BevelStyles[] = {{"bsLowered", bsLowered}, {"bsRai
 // The form's method that an event names, of the kind the event needs.
 template <class TEvent>
 TEvent Handler(const TValue& value) {
-    const std::string& formClass = value.Bindings.ClassName;
+    const std::string& formClass = value.Place.Bindings.ClassName;
     if (value.Token.Kind != TKind::Name) {
         value.Fail("names a method of " + formClass + ", written as a name");
     }
-    const auto* handler = FindNamed(value.Bindings.Handlers, value.Token.Text);
+    const auto* handler = FindNamed(value.Place.Bindings.Handlers, value.Token.Text);
     if (handler == nullptr) {
-        throw EDescriptionError(value.Description, value.Line,
-                                "unknown handler '" + value.Token.Text + "' for '" +
-                                    value.Property + "': " + formClass +
-                                    " binds no method of that name");
+        value.Place.Fail("unknown handler '" + value.Token.Text + "' for '" + value.Property +
+                         "': " + formClass + " binds no method of that name");
     }
     if (const auto* make = std::get_if<TFormBindings::TMaker<TEvent>>(&handler->Make)) {
-        return (*make)(value.Form);
+        return (*make)(value.Place.Form);
     }
     value.Fail(std::string("needs ") + TFormBindings::Kinds[std::is_same_v<TEvent, TKeyEvent>] +
                ", but '" + handler->Name + "' is " + TFormBindings::Kinds[handler->Make.index()]);
@@ -334,11 +320,12 @@ constexpr TNamed<TComponent* (*)(TForm&)> Classes[] = {Class<TPaintBox>, Class<T
 // The line each property or control was first named on, by name.
 using TLines = std::map<std::string, int, std::less<>>;
 
-class TReader {
+// The reader keeps its place itself; each value it reads refers to it.
+class TReader : TPlace {
 public:
     TReader(TForm& form, const TFormBindings& bindings, std::string_view name,
             std::string_view text)
-        : form_(form), bindings_(bindings), name_(name), text_(text) {}
+        : TPlace{form, bindings, name}, text_(text) {}
 
     void Read() {
         if (text_.size() > MaxBytes) {
@@ -349,28 +336,25 @@ public:
         }
         Expect(Is(0, "object"), 0, "'object' to begin the description");
         ExpectObjectLine();
-        if (At(3).Text != bindings_.ClassName) {
+        if (At(3).Text != Bindings.ClassName) {
             Fail("the description is of " + At(3).Text + ", but is read into a " +
-                 bindings_.ClassName);
+                 Bindings.ClassName);
         }
-        form_.Name = At(1).Text;
-        ReadObject(form_, bindings_.ClassName);
+        Form.Name = At(1).Text;
+        ReadObject(Form, Bindings.ClassName);
         // Past the final 'end' the text says nothing, and the line stays the end's.
         if (NextLine()) {
-            Fail("text after the final 'end' of '" + form_.Name + "'");
+            Fail("text after the final 'end' of '" + Form.Name + "'");
         }
-        for (const TFormBindings::TField& field : bindings_.Fields) {
+        for (const TFormBindings::TField& field : Bindings.Fields) {
             if (!controls_.contains(field.Name)) {
                 Fail("field '" + field.Name + "' (" + std::string(field.ClassName) + ") of " +
-                     bindings_.ClassName + " has no object in the description");
+                     Bindings.ClassName + " has no object in the description");
             }
         }
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw EDescriptionError(name_, line_, what);
-    }
     // Fails unless ok, saying what was expected and what token was found at the place.
     void Expect(bool ok, std::size_t at, const std::string& what) const {
         if (!ok) {
@@ -382,15 +366,15 @@ private:
     // false at the end of the text, with the line the last that said something.
     bool NextLine() {
         while (next_ <= text_.size()) {
-            const std::size_t end = std::min(text_.find('\n', next_), text_.size());
-            // A line may end in CR LF; the CR is no part of it.
-            lineText_ = text_.substr(next_, end - next_);
+            // A line runs up to its line break or the end of the text. It may end in CR LF; the
+            // CR is no part of it.
+            lineText_ = text_.substr(next_, text_.find('\n', next_) - next_);
+            next_ += lineText_.size() + 1;
             lineText_.remove_suffix(lineText_.ends_with('\r') ? 1 : 0);
-            next_ = end + 1;
             ++lines_;
             at_ = lineText_.find_first_not_of(" \t");
             if (at_ != std::string_view::npos && lineText_.substr(at_, 2) != "//") {
-                line_ = lines_;
+                Line = lines_;
                 tokens_.clear();
                 do {
                     tokens_.push_back(NextToken());
@@ -401,7 +385,7 @@ private:
         return false;
     }
     // The byte so far ahead, or past the end a line break, which no line holds.
-    char Peek(std::size_t ahead = 0) const {
+    unsigned char Peek(std::size_t ahead = 0) const {
         return at_ + ahead < lineText_.size() ? lineText_[at_ + ahead] : '\n';
     }
 
@@ -452,23 +436,42 @@ private:
         ++at_;
         // Up to the closing quote: the first that is not one of two.
         while (Peek() != '\'' || Peek(1) == '\'') {
-            const auto byte = static_cast<unsigned char>(Peek());
             if (at_ == lineText_.size()) {
                 Fail("a string has no closing quote");
             }
-            if (byte < 0x20 || byte == 0x7f) {
+            if (Peek() < 0x20 || Peek() == 0x7f) {
                 Fail("a string holds the control character " + Shown(Peek()));
             }
-            const std::size_t length = Utf8Length(lineText_.substr(at_));
+            const std::size_t length = Utf8Length();
             if (length == 0) {
                 Fail("a string holds a byte that is not UTF-8 text");
             }
             text.append(lineText_.substr(at_, length));
             // Of two quotes, one is kept.
-            at_ += byte == '\'' ? 2 : length;
+            at_ += Peek() == '\'' ? 2 : length;
         }
         ++at_;
         return TToken{TKind::String, std::move(text)};
+    }
+
+    // The length of the well-formed UTF-8 sequence at the place, or 0 if there is none, as
+    // there is none where the line ends first. The lead byte gives the length: C2 to DF lead
+    // two bytes, E0 to EF three and F0 to F4 four; the range of the byte after it rules out
+    // overlong forms, surrogates and codes beyond U+10FFFF.
+    std::size_t Utf8Length() const {
+        const unsigned lead = Peek();
+        const std::size_t length = lead < 0x80 ? 1
+                                   : (lead < 0xC2 || lead > 0xF4)
+                                       ? 0
+                                       : 2 + (lead >= 0xE0) + (lead >= 0xF0);
+        const unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        for (std::size_t i = 1; i < length; ++i) {
+            if (Peek(i) < (i == 1 ? low : 0x80) || Peek(i) > (i == 1 ? high : 0xBF)) {
+                return 0;
+            }
+        }
+        return length;
     }
 
     // The tokens of a line end with its end, which every later place reads as too.
@@ -490,7 +493,7 @@ private:
     // Reads what the object of the current line holds, up to its 'end': its properties and,
     // for the window, then its controls. The class is what messages call the object's.
     void ReadObject(TComponent& object, const std::string& className) {
-        const int begun = line_;
+        const int begun = Line;
         TLines properties;
         while (NextLine()) {
             if (Is(0, "end")) {
@@ -498,12 +501,12 @@ private:
                 return;
             }
             if (Is(0, "object")) {
-                if (&object != &form_) {
+                if (&object != &Form) {
                     Fail("'" + object.Name + "' is a " + className +
                          " and cannot hold other objects");
                 }
                 ReadControl();
-            } else if (&object == &form_ && !controls_.empty()) {
+            } else if (&object == &Form && !controls_.empty()) {
                 Fail("a property line after the objects inside '" + object.Name +
                      "'; its properties come first");
             } else {
@@ -517,22 +520,21 @@ private:
         ExpectObjectLine();
         const std::string name = At(1).Text;
         const std::string className = At(3).Text;
-        if (const auto [earlier, fresh] = controls_.emplace(name, line_); !fresh) {
+        if (const auto [earlier, fresh] = controls_.emplace(name, Line); !fresh) {
             Fail("'" + name + "' is named twice, first on line " + std::to_string(earlier->second));
         }
         const auto* make = FindNamed(Classes, className);
         if (make == nullptr) {
             Fail("unknown class '" + className + "' for '" + name + "'");
         }
-        const auto* field = FindNamed(bindings_.Fields, name);
+        const auto* field = FindNamed(Bindings.Fields, name);
         if (field == nullptr) {
-            Fail("unknown field '" + name + "': " + bindings_.ClassName +
-                 " declares no such field");
+            Fail("unknown field '" + name + "': " + Bindings.ClassName + " declares no such field");
         }
-        TComponent* control = make->Value(form_);
+        TComponent* control = make->Value(Form);
         control->Name = name;
-        if (!field->Assign(form_, *control)) {
-            Fail("field '" + name + "' of " + bindings_.ClassName + " is a " +
+        if (!field->Assign(Form, *control)) {
+            Fail("field '" + name + "' of " + Bindings.ClassName + " is a " +
                  std::string(field->ClassName) + ", not a " + className);
         }
         ReadObject(*control, className);
@@ -541,20 +543,19 @@ private:
     // A property line: a dotted name, '=' and a value. Properties holds the line of each
     // property the object set before, by name.
     void ReadProperty(TComponent& object, const std::string& className, TLines& properties) {
-        TValue value{name_, line_, {}, {}, form_, bindings_};
-        Expect(At(0).Kind == TKind::Name, 0, "a property name");
-        value.Property = At(0).Text;
-        std::size_t at = 1;
-        // A dotted name: "Font.Height".
-        while (Is(at, ".")) {
-            Expect(At(at + 1).Kind == TKind::Name, at + 1, "a property name");
-            value.Property += "." + At(at + 1).Text;
+        TValue value{*this, {}, {}};
+        // A dotted name: "Font.Height", its names at every other place, each followed by a dot
+        // or, the last, by '='.
+        std::size_t at = 0;
+        do {
+            Expect(At(at).Kind == TKind::Name, at, "a property name");
+            value.Property += (at == 0 ? "" : ".") + At(at).Text;
             at += 2;
-        }
-        Expect(Is(at, "="), at, "'=' after '" + value.Property + "'");
-        value.Token = Value(++at);
+        } while (Is(at - 1, "."));
+        Expect(Is(at - 1, "="), at - 1, "'=' after '" + value.Property + "'");
+        value.Token = Value(at);
         ExpectEnd(at);
-        if (const auto [earlier, fresh] = properties.emplace(value.Property, line_); !fresh) {
+        if (const auto [earlier, fresh] = properties.emplace(value.Property, Line); !fresh) {
             Fail("'" + value.Property + "' is set twice, first on line " +
                  std::to_string(earlier->second));
         }
@@ -588,15 +589,11 @@ private:
         return set;
     }
 
-    TForm& form_;
-    const TFormBindings& bindings_;
-    // What messages call the description, and its text.
-    std::string_view name_;
+    // The description's text, and where its next line begins.
     std::string_view text_;
     std::size_t next_ = 0;
-    // The lines read so far, and the last of them that said something.
+    // The lines read so far.
     int lines_ = 0;
-    int line_ = 1;
     // The line being cut into tokens, and how far it is cut.
     std::string_view lineText_;
     std::size_t at_ = 0;
