@@ -39,19 +39,11 @@ bool KnownHeaderSize(std::uint32_t size) {
            size == 108 || size == 124;
 }
 
+// None, run lengths of 8 or 4 bits a pixel, or the three colour masks of 16 or 32.
 bool ValidCompression(int bitCount, std::uint32_t compression) {
-    switch (compression) {
-    case 0:
-        return true;
-    case 1:
-        return bitCount == 8;
-    case 2:
-        return bitCount == 4;
-    case BitFields:
-        return bitCount == 16 || bitCount == 32;
-    default:
-        return false;
-    }
+    return compression == 0 || (compression == 1 && bitCount == 8) ||
+           (compression == 2 && bitCount == 4) ||
+           (compression == BitFields && (bitCount == 16 || bitCount == 32));
 }
 
 } // namespace
