@@ -128,17 +128,13 @@ TBitmapHeaders ReadBitmapHeaders(std::span<const std::byte> bytes, const std::st
     if (bytes.size() < BitmapFileHeaderSize || ReadU8(bytes, 0) != 'B' || ReadU8(bytes, 1) != 'M') {
         throw Fault(what, "it is not a Windows bitmap (it does not start with \"BM\")");
     }
-    TBitmapHeaders headers;
-    headers.FileSize = ReadU32(bytes, 2);
-    headers.PixelOffset = ReadU32(bytes, 10);
     const std::span<const std::byte> image = bytes.subspan(BitmapFileHeaderSize);
-    headers.Info = ReadDibHeader(image, MaxBitmapSide, what);
-    const TDibHeader& info = headers.Info;
+    const TDibHeader info = ReadDibHeader(image, MaxBitmapSide, what);
     const std::size_t tableEnd = BitmapFileHeaderSize + info.HeaderSize + info.TableBytes();
     if (tableEnd > bytes.size()) {
         throw Fault(what, "the colour table is cut off");
     }
-    const std::size_t pixelOffset = headers.PixelOffset;
+    const std::uint32_t pixelOffset = ReadU32(bytes, 10);
     if (pixelOffset < tableEnd || pixelOffset >= bytes.size()) {
         throw Fault(what, "the pixel data offset " + std::to_string(pixelOffset) +
                               " lies outside bytes " + std::to_string(tableEnd) + " to " +
@@ -154,8 +150,7 @@ TBitmapHeaders ReadBitmapHeaders(std::span<const std::byte> bytes, const std::st
                                   std::to_string(bytes.size() - pixelOffset) + " are there");
         }
     }
-    headers.ColourTable = ReadColourTable(image, info);
-    return headers;
+    return TBitmapHeaders{ReadU32(bytes, 2), pixelOffset, info, ReadColourTable(image, info)};
 }
 
 namespace {
