@@ -165,6 +165,12 @@ std::string SizeText(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
+// Where an icon image's mask begins: after its header, its colour table and its rows of colour
+// pixels.
+std::size_t MaskStart(const TDibHeader& header, std::size_t rows) {
+    return header.HeaderSize + header.TableBytes() + RowBytes(header.Width, header.BitCount) * rows;
+}
+
 // Checks that the image's own header agrees with the directory and that its colour, pixel and
 // mask rows are all there, so that nothing reads past the image.
 TDibHeader CheckIconImage(const TIconEntry& entry, const std::string& what) {
@@ -180,9 +186,7 @@ TDibHeader CheckIconImage(const TIconEntry& entry, const std::string& what) {
         throw Fault(what, image + " is compressed");
     }
     const std::size_t rows = static_cast<std::size_t>(entry.Height);
-    const std::size_t needed =
-        header.HeaderSize + header.TableBytes() +
-        (RowBytes(header.Width, header.BitCount) + RowBytes(entry.Width, 1)) * rows;
+    const std::size_t needed = MaskStart(header, rows) + RowBytes(entry.Width, 1) * rows;
     if (needed > entry.Image.size()) {
         throw Fault(what, image + " is cut off: " + std::to_string(needed) +
                               " bytes are needed and " + std::to_string(entry.Image.size()) +
@@ -216,12 +220,11 @@ std::vector<std::byte> ColourBitmap(const TIconEntry& entry, const TDibHeader& h
     return file;
 }
 
-// The mask follows the colour rows: one bit a pixel, set where the icon is transparent, rows
+// The mask: one bit a pixel, set where the icon is transparent, rows
 // bottom-up and padded to 32 bits. CheckIconImage has seen that every mask row is there.
 std::vector<bool> ReadMask(const TIconEntry& entry, const TDibHeader& header) {
     const std::size_t rows = static_cast<std::size_t>(entry.Height);
-    const std::size_t start =
-        header.HeaderSize + header.TableBytes() + RowBytes(header.Width, header.BitCount) * rows;
+    const std::size_t start = MaskStart(header, rows);
     std::vector<bool> transparent(rows * static_cast<std::size_t>(entry.Width));
     for (std::size_t y = 0; y < rows; ++y) {
         const std::size_t row = start + (rows - 1 - y) * RowBytes(entry.Width, 1);
