@@ -255,12 +255,6 @@ std::vector<TIconEntry> ReadIconDirectory(std::span<const std::byte> bytes,
     std::vector<TIconEntry> entries;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = DirectorySize + i * EntrySize;
-        TIconEntry entry;
-        entry.Width = ReadU8(bytes, at) == 0 ? MaxIconSide : ReadU8(bytes, at);
-        entry.Height = ReadU8(bytes, at + 1) == 0 ? MaxIconSide : ReadU8(bytes, at + 1);
-        entry.ColourCount = ReadU8(bytes, at + 2);
-        entry.Planes = ReadU16(bytes, at + 4);
-        entry.BitCount = ReadU16(bytes, at + 6);
         const std::size_t size = ReadU32(bytes, at + 8);
         const std::size_t offset = ReadU32(bytes, at + 12);
         if (offset < directoryEnd || offset > bytes.size() || size > bytes.size() - offset) {
@@ -269,8 +263,13 @@ std::vector<TIconEntry> ReadIconDirectory(std::span<const std::byte> bytes,
                                   ", outside bytes " + std::to_string(directoryEnd) + " to " +
                                   std::to_string(bytes.size()) + ", where the images lie");
         }
-        entry.Image = bytes.subspan(offset, size);
-        entries.push_back(entry);
+        entries.push_back(
+            {.Width = ReadU8(bytes, at) == 0 ? MaxIconSide : ReadU8(bytes, at),
+             .Height = ReadU8(bytes, at + 1) == 0 ? MaxIconSide : ReadU8(bytes, at + 1),
+             .ColourCount = ReadU8(bytes, at + 2),
+             .Planes = ReadU16(bytes, at + 4),
+             .BitCount = ReadU16(bytes, at + 6),
+             .Image = bytes.subspan(offset, size)});
     }
     return entries;
 }
