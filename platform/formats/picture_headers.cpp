@@ -39,19 +39,11 @@ bool KnownHeaderSize(std::uint32_t size) {
            size == 108 || size == 124;
 }
 
+// None, run lengths of 8 or 4 bits a pixel, or the three colour masks of 16 or 32.
 bool ValidCompression(int bitCount, std::uint32_t compression) {
-    switch (compression) {
-    case 0:
-        return true;
-    case 1:
-        return bitCount == 8;
-    case 2:
-        return bitCount == 4;
-    case BitFields:
-        return bitCount == 16 || bitCount == 32;
-    default:
-        return false;
-    }
+    return compression == 0 || (compression == 1 && bitCount == 8) ||
+           (compression == 2 && bitCount == 4) ||
+           (compression == BitFields && (bitCount == 16 || bitCount == 32));
 }
 
 } // namespace
@@ -136,17 +128,13 @@ TBitmapHeaders ReadBitmapHeaders(std::span<const std::byte> bytes, const std::st
     if (bytes.size() < BitmapFileHeaderSize || ReadU8(bytes, 0) != 'B' || ReadU8(bytes, 1) != 'M') {
         throw Fault(what, "it is not a Windows bitmap (it does not start with \"BM\")");
     }
-    TBitmapHeaders headers;
-    headers.FileSize = ReadU32(bytes, 2);
-    headers.PixelOffset = ReadU32(bytes, 10);
     const std::span<const std::byte> image = bytes.subspan(BitmapFileHeaderSize);
-    headers.Info = ReadDibHeader(image, MaxBitmapSide, what);
-    const TDibHeader& info = headers.Info;
+    const TDibHeader info = ReadDibHeader(image, MaxBitmapSide, what);
     const std::size_t tableEnd = BitmapFileHeaderSize + info.HeaderSize + info.TableBytes();
     if (tableEnd > bytes.size()) {
         throw Fault(what, "the colour table is cut off");
     }
-    const std::size_t pixelOffset = headers.PixelOffset;
+    const std::uint32_t pixelOffset = ReadU32(bytes, 10);
     if (pixelOffset < tableEnd || pixelOffset >= bytes.size()) {
         throw Fault(what, "the pixel data offset " + std::to_string(pixelOffset) +
                               " lies outside bytes " + std::to_string(tableEnd) + " to " +
@@ -162,8 +150,7 @@ TBitmapHeaders ReadBitmapHeaders(std::span<const std::byte> bytes, const std::st
                                   std::to_string(bytes.size() - pixelOffset) + " are there");
         }
     }
-    headers.ColourTable = ReadColourTable(image, info);
-    return headers;
+    return TBitmapHeaders{ReadU32(bytes, 2), pixelOffset, info, ReadColourTable(image, info)};
 }
 
 namespace {
@@ -176,6 +163,12 @@ constexpr std::uint32_t PngSignature = 0x474E5089;
 
 std::string SizeText(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);
+}
+
+// Where an icon image's mask begins: after its header, its colour table and its rows of colour
+// pixels.
+std::size_t MaskStart(const TDibHeader& header, std::size_t rows) {
+    return header.HeaderSize + header.TableBytes() + RowBytes(header.Width, header.BitCount) * rows;
 }
 
 // Checks that the image's own header agrees with the directory and that its colour, pixel and
@@ -193,9 +186,7 @@ TDibHeader CheckIconImage(const TIconEntry& entry, const std::string& what) {
         throw Fault(what, image + " is compressed");
     }
     const std::size_t rows = static_cast<std::size_t>(entry.Height);
-    const std::size_t needed =
-        header.HeaderSize + header.TableBytes() +
-        (RowBytes(header.Width, header.BitCount) + RowBytes(entry.Width, 1)) * rows;
+    const std::size_t needed = MaskStart(header, rows) + RowBytes(entry.Width, 1) * rows;
     if (needed > entry.Image.size()) {
         throw Fault(what, image + " is cut off: " + std::to_string(needed) +
                               " bytes are needed and " + std::to_string(entry.Image.size()) +
@@ -229,12 +220,11 @@ std::vector<std::byte> ColourBitmap(const TIconEntry& entry, const TDibHeader& h
     return file;
 }
 
-// The mask follows the colour rows: one bit a pixel, set where the icon is transparent, rows
+// The mask: one bit a pixel, set where the icon is transparent, rows
 // bottom-up and padded to 32 bits. CheckIconImage has seen that every mask row is there.
 std::vector<bool> ReadMask(const TIconEntry& entry, const TDibHeader& header) {
     const std::size_t rows = static_cast<std::size_t>(entry.Height);
-    const std::size_t start =
-        header.HeaderSize + header.TableBytes() + RowBytes(header.Width, header.BitCount) * rows;
+    const std::size_t start = MaskStart(header, rows);
     std::vector<bool> transparent(rows * static_cast<std::size_t>(entry.Width));
     for (std::size_t y = 0; y < rows; ++y) {
         const std::size_t row = start + (rows - 1 - y) * RowBytes(entry.Width, 1);
@@ -265,12 +255,6 @@ std::vector<TIconEntry> ReadIconDirectory(std::span<const std::byte> bytes,
     std::vector<TIconEntry> entries;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = DirectorySize + i * EntrySize;
-        TIconEntry entry;
-        entry.Width = ReadU8(bytes, at) == 0 ? MaxIconSide : ReadU8(bytes, at);
-        entry.Height = ReadU8(bytes, at + 1) == 0 ? MaxIconSide : ReadU8(bytes, at + 1);
-        entry.ColourCount = ReadU8(bytes, at + 2);
-        entry.Planes = ReadU16(bytes, at + 4);
-        entry.BitCount = ReadU16(bytes, at + 6);
         const std::size_t size = ReadU32(bytes, at + 8);
         const std::size_t offset = ReadU32(bytes, at + 12);
         if (offset < directoryEnd || offset > bytes.size() || size > bytes.size() - offset) {
@@ -279,8 +263,13 @@ std::vector<TIconEntry> ReadIconDirectory(std::span<const std::byte> bytes,
                                   ", outside bytes " + std::to_string(directoryEnd) + " to " +
                                   std::to_string(bytes.size()) + ", where the images lie");
         }
-        entry.Image = bytes.subspan(offset, size);
-        entries.push_back(entry);
+        entries.push_back(
+            {.Width = ReadU8(bytes, at) == 0 ? MaxIconSide : ReadU8(bytes, at),
+             .Height = ReadU8(bytes, at + 1) == 0 ? MaxIconSide : ReadU8(bytes, at + 1),
+             .ColourCount = ReadU8(bytes, at + 2),
+             .Planes = ReadU16(bytes, at + 4),
+             .BitCount = ReadU16(bytes, at + 6),
+             .Image = bytes.subspan(offset, size)});
     }
     return entries;
 }

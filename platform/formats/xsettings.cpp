@@ -69,7 +69,7 @@ TXSettingValue ReadValue(TSettingsReader& reader, std::uint32_t type, const std:
     }
     case 2: {
         TXSettingColor color;
-        for (std::uint16_t& channel : color.Channels) {
+        for (std::uint16_t& channel : color) {
             channel = static_cast<std::uint16_t>(reader.Unsigned(2, "the colour" + of));
         }
         return color;

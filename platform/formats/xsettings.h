@@ -11,12 +11,8 @@
 
 // The settings an X11 desktop publishes to every program in the XSettings property of its
 // settings manager: a byte order, a serial, and named integers, strings and colours.
-struct TXSettingColor {
-    // The four channels in the order they were written: managers disagree about that order.
-    std::array<std::uint16_t, 4> Channels{};
-
-    bool operator==(const TXSettingColor&) const = default;
-};
+// A colour's four channels in the order they were written: managers disagree about that order.
+using TXSettingColor = std::array<std::uint16_t, 4>;
 using TXSettingValue = std::variant<std::int32_t, std::string, TXSettingColor>;
 using TXSettings = std::map<std::string, TXSettingValue>;
 

@@ -1,6 +1,7 @@
 // The graphics' text and pictures (graphics/services.h), through SDL_ttf and SDL's bitmap
 // loader. The font library starts with the first face and stops at exit, so nothing stays
 // allocated.
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -61,10 +62,8 @@ TPixelBuffer DecodeCheckedBitmap(std::span<const std::byte> bytes, const std::st
     const auto* base = static_cast<const std::uint8_t*>(converted->pixels);
     for (int y = 0; y < converted->h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(base + y * converted->pitch);
-        std::uint32_t* target = pixels.Row(y);
-        for (int x = 0; x < converted->w; ++x) {
-            target[x] = row[x] & 0x00FFFFFF;
-        }
+        std::transform(row, row + converted->w, pixels.Row(y),
+                       [](std::uint32_t pixel) { return pixel & 0x00FFFFFF; });
     }
     return pixels;
 }
@@ -139,13 +138,10 @@ TIconImage DecodeIcon(std::string_view name, std::span<const std::byte> bytes, i
     if (pixels.Width() != size || pixels.Height() != size) {
         throw EResourceError(cut.Subject + " decodes to the wrong size");
     }
-    TIconImage image{size, size, {}};
-    image.Pixels.reserve(static_cast<std::size_t>(size) * size);
-    for (int y = 0; y < size; ++y) {
-        const std::uint32_t* row = pixels.Row(y);
-        for (int x = 0; x < size; ++x) {
-            image.Pixels.push_back(cut.Transparent[y * size + x] ? row[x] : row[x] | 0xFF000000);
-        }
-    }
+    TIconImage image{size, size, std::vector<std::uint32_t>(cut.Transparent.size())};
+    std::transform(pixels.Row(0), pixels.Row(size), cut.Transparent.begin(), image.Pixels.begin(),
+                   [](std::uint32_t pixel, bool transparent) {
+                       return transparent ? pixel : pixel | 0xFF000000;
+                   });
     return image;
 }
