@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <ranges>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -174,9 +176,7 @@ bool StateReadable(unsigned long window) {
     unsigned char* data = nullptr;
     const int got = XGetWindowProperty(guard.Connection, window, guard.WindowState, 0, 0, False,
                                        AnyPropertyType, &type, &format, &count, &after, &data);
-    if (data != nullptr) {
-        XFree(data);
-    }
+    const std::unique_ptr<unsigned char, int (*)(void*)> owned(data, XFree);
     // A window gone meanwhile has no state to read; its destruction is told on its own.
     return got != Success || type == None || (type == XA_ATOM && format == 32);
 }
@@ -255,9 +255,9 @@ void GuardX11Connection(Display* display) {
 void CheckHeldX11Events() {
     std::vector<XEvent> held = std::exchange(guard.HeldStates, {});
     // Put back last first, so that they stand at the head of the queue in their own order.
-    for (auto event = held.rbegin(); event != held.rend(); ++event) {
-        if (StateReadable(event->xproperty.window)) {
-            XPutBackEvent(guard.Connection, &*event);
+    for (XEvent& event : std::views::reverse(held)) {
+        if (StateReadable(event.xproperty.window)) {
+            XPutBackEvent(guard.Connection, &event);
         } else if (!guard.StateTold) {
             guard.StateTold = true;
             std::fprintf(stderr,

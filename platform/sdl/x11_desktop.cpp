@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -75,13 +76,7 @@ std::optional<std::vector<unsigned char>> SettingsProperty(Display* display) {
                            &type, &format, &count, &after, &data) != Success) {
         return std::nullopt;
     }
-    std::vector<unsigned char> bytes;
-    if (data != nullptr) {
-        if (format == 8) {
-            bytes.assign(data, data + count);
-        }
-        XFree(data);
-    }
+    const std::unique_ptr<unsigned char, int (*)(void*)> owned(data, XFree);
     if (type == None) {
         return std::nullopt;
     }
@@ -91,7 +86,7 @@ std::optional<std::vector<unsigned char>> SettingsProperty(Display* display) {
                                  std::to_string(format) +
                                  "-bit items of another type, not the settings' bytes");
     }
-    return bytes;
+    return std::vector<unsigned char>(data, data + count);
 }
 
 // The window-manager hints of the Motif toolkit, which every common X11 window manager still
@@ -180,15 +175,12 @@ bool X11WindowManagerHoldsSize(const TX11Window& window) {
                            &count, &remaining, &data) != Success) {
         return false;
     }
-    bool holds = false;
-    if (type == XA_ATOM && format == 32 && data != nullptr) {
-        const std::span atoms(reinterpret_cast<const Atom*>(data), count);
-        holds = std::ranges::find_first_of(atoms, held) != atoms.end();
+    const std::unique_ptr<unsigned char, int (*)(void*)> owned(data, XFree);
+    if (type != XA_ATOM || format != 32) {
+        return false;
     }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return holds;
+    const std::span atoms(reinterpret_cast<const Atom*>(data), count);
+    return std::ranges::find_first_of(atoms, held) != atoms.end();
 }
 
 TDoubleClickLimits DesktopDoubleClickLimits(const TX11Window& window) {
