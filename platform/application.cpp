@@ -133,8 +133,7 @@ bool TApplication::DeliverInput(std::optional<TBackendEvent> first) {
     std::optional<TBackendEvent> event = first ? std::move(first) : Backend().PollEvent();
     while (event) {
         Dispatch(*event);
-        ++delivered;
-        if (delivered == InputBatch || loop_.Terminated) {
+        if (++delivered == InputBatch || loop_.Terminated) {
             break;
         }
         event = Backend().PollEvent();

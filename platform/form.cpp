@@ -146,13 +146,11 @@ bool TForm::PaintInvalid() {
     for (TControl* control : controls_) {
         control->InvalidateIfChanged();
     }
-    if (invalid_.Rects.empty()) {
-        return false;
-    }
-    for (const TRect& rect : std::exchange(invalid_.Rects, {})) {
+    const std::vector<TRect> rects = std::exchange(invalid_.Rects, {});
+    for (const TRect& rect : rects) {
         Paint(rect);
     }
-    return true;
+    return !rects.empty();
 }
 
 void TForm::PresentChanges() {

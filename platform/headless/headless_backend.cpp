@@ -29,8 +29,7 @@ THeadlessWindow::THeadlessWindow(const TWindowRequest& request, int scale, bool 
 }
 
 void THeadlessWindow::ReplacePixels(bool keepsLending) {
-    TPixelBuffer replacement(image_.Width(), image_.Height());
-    replaced_ = std::exchange(image_, std::move(replacement));
+    replaced_ = std::exchange(image_, TPixelBuffer(image_.Width(), image_.Height()));
     lendsPixels_ = keepsLending;
 }
 
