@@ -220,8 +220,8 @@ std::vector<std::byte> ColourBitmap(const TIconEntry& entry, const TDibHeader& h
     return file;
 }
 
-// The mask: one bit a pixel, set where the icon is transparent, rows
-// bottom-up and padded to 32 bits. CheckIconImage has seen that every mask row is there.
+// The mask: one bit a pixel, set where the icon is transparent, rows bottom-up and padded to 32
+// bits. CheckIconImage has seen that every mask row is there.
 std::vector<bool> ReadMask(const TIconEntry& entry, const TDibHeader& header) {
     const std::size_t rows = static_cast<std::size_t>(entry.Height);
     const std::size_t start = MaskStart(header, rows);
