@@ -3,18 +3,21 @@
 # checks after each that the game lives, that its whole window shows the headless game's picture
 # at the game's own scale (in the middle of the window, on the form's colour, where the window is
 # held larger), that its smallest and largest size stay its own, and that it comes back to its
-# own size once let go. WM names the window manager the test starts first: none, openbox or
-# xfwm4. Run on an X server of its own (tests/lib/with_xvfb.sh).
+# own size once let go. Under xfwm4, which holds a full-screen window at the screen's size, a
+# click must also reach the control drawn under the pointer where the game stands centred.
+# WM names the window manager the test starts first: none, openbox or xfwm4. Run on an X server
+# of its own (tests/lib/with_xvfb.sh).
 set -u
 usage="usage: forced_size_test.sh GAME GRAB_WINDOW HEADLESS_MATCH SEND_WM_DELETE SET_WINDOW_STATE \
-SURROUND WM"
+SURROUND PROBE WM"
 game=${1:?$usage}
 grab_window=${2:?$usage}
 headless_match=${3:?$usage}
 send_wm_delete=${4:?$usage}
 set_window_state=${5:?$usage}
 surround=${6:?$usage}
-wm=${7:?$usage}
+probe=${7:?$usage}
+wm=${8:?$usage}
 
 source "$(dirname "$0")/../lib/x11_window.sh"
 
@@ -151,6 +154,37 @@ else
     xdotool windowsize "$window" 800 600 || fail "could not ask for a size of 800 x 600"
     expect_whole "a request of 800 x 600 to $wm" own
     close_game
+fi
+# The probe's window: 120 x 90 with a box at 10, 10 of 50 x 50 that says "click" when clicked.
+# Each click at the box's centred place lands there only once the window has shown itself at the
+# forced size, so it is tried until one does; one at the box's place in a window of its own size
+# lies in the margin around the game then, and must reach nothing.
+if [ "$wm" = xfwm4 ]; then
+    x11_start "Probe Window" "$probe"
+    "$set_window_state" "$window" add fullscreen || fail "could not ask $wm for fullscreen"
+    for _ in $(seq 100); do
+        window_size
+        [ "$width" = 1024 ] && [ "$height" = 768 ] && break
+        sleep 0.1
+    done
+    [ "$width" = 1024 ] && [ "$height" = 768 ] ||
+        fail "expected $wm to hold the probe full-screen at 1024 x 768, saw $width x $height"
+    x=$(((width - 120) / 2 + 35))
+    y=$(((height - 90) / 2 + 35))
+    for _ in $(seq 20); do
+        xdotool mousemove --window "$window" "$x" "$y" click 1
+        sleep 0.5
+        grep -q '^click$' "$work/out" && break
+    done
+    centred=$(grep -c '^click$' "$work/out")
+    [ "$centred" -gt 0 ] ||
+        fail "expected a click at the box's place in the centred probe ($x, $y in a window of \
+$width x $height) to reach the box; it did not"
+    xdotool mousemove --window "$window" 35 35 click 1
+    x11_close "$send_wm_delete" 10
+    [ "$(grep -c '^click$' "$work/out")" = "$centred" ] ||
+        fail "expected a click in the margin around the centred probe to reach nothing; it reached \
+the box"
 fi
 [ "$failures" -eq 0 ] && echo "forced sizes under $wm: the game whole, back at its own size"
 exit $((failures > 0))
