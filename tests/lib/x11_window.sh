@@ -40,8 +40,27 @@ x11_start() {
         cat "$work/search"
         echo "the program's errors:"
         cat "$work/err"
+        x11_start_state "$pattern"
         exit 1
     fi
+}
+
+# x11_start_state PATTERN: what stood in the way of a window that did not show: whether the
+# program still runs and where it waits, the windows of that name that exist though unseen, and
+# which window manager, if any, says it runs.
+x11_start_state() {
+    if [ -d "/proc/$pid" ]; then
+        echo "the program still runs, in state $(awk '{print $3}' "/proc/$pid/stat"), waiting in" \
+            "$(cat "/proc/$pid/wchan")"
+    else
+        echo "the program has ended"
+    fi
+    local found
+    for found in $(xdotool search --name "$1" 2>/dev/null); do
+        echo "window $found: $(xwininfo -id "$found" | grep -E 'Map State|geometry' | xargs)," \
+            "$(xprop -id "$found" WM_STATE 2>&1 | head -n2 | xargs)"
+    done
+    echo "the window manager: $(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1)"
 }
 
 # x11_close SEND_WM_DELETE SECONDS: asks the window to close, as the close box does, and expects
