@@ -27,8 +27,22 @@ own_height=412
 form_colour="212 208 200"
 
 wm_pid=
+# wm_state: after a failure, whether the window manager still runs and where it waits, and what
+# it said.
+wm_state() {
+    if [ -d "/proc/$wm_pid" ]; then
+        echo "$wm still runs, in state $(awk '{print $3}' "/proc/$wm_pid/stat"), waiting in" \
+            "$(cat "/proc/$wm_pid/wchan")"
+    else
+        echo "$wm has ended"
+    fi
+    echo "$wm said:"
+    cat "$work/wm.log"
+}
 # A game held still (expect_whole) gets its end when it goes on.
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null
+trap 'status=$?
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null
+    [ "$status" -ne 0 ] && [ -n "$wm_pid" ] && wm_state
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
     rm -rf "$work"' EXIT
 

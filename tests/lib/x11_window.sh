@@ -47,7 +47,7 @@ x11_start() {
 
 # x11_start_state PATTERN: what stood in the way of a window that did not show: whether the
 # program still runs and where it waits, the windows of that name that exist though unseen, and
-# which window manager, if any, says it runs.
+# whether a window manager runs.
 x11_start_state() {
     if [ -d "/proc/$pid" ]; then
         echo "the program still runs, in state $(awk '{print $3}' "/proc/$pid/stat"), waiting in" \
@@ -60,7 +60,17 @@ x11_start_state() {
         echo "window $found: $(xwininfo -id "$found" | grep -E 'Map State|geometry' | xargs)," \
             "$(xprop -id "$found" WM_STATE 2>&1 | head -n2 | xargs)"
     done
-    echo "the window manager: $(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1)"
+    # A window manager that has ended leaves its word on the root window; its check window goes
+    # with it.
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
+    if [ -z "$check" ]; then
+        echo "no window manager says it runs"
+    elif xwininfo -id "$check" >/dev/null 2>&1; then
+        echo "a window manager runs: its check window $check is there"
+    else
+        echo "the window manager has ended: its check window $check is gone"
+    fi
 }
 
 # x11_close SEND_WM_DELETE SECONDS: asks the window to close, as the close box does, and expects
