@@ -30,12 +30,7 @@ wm_pid=
 # wm_state: after a failure, whether the window manager still runs and where it waits, and what
 # it said.
 wm_state() {
-    if [ -d "/proc/$wm_pid" ]; then
-        echo "$wm still runs, in state $(awk '{print $3}' "/proc/$wm_pid/stat"), waiting in" \
-            "$(cat "/proc/$wm_pid/wchan")"
-    else
-        echo "$wm has ended"
-    fi
+    process_state "$wm" "$wm_pid"
     echo "$wm said:"
     cat "$work/wm.log"
 }

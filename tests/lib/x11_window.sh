@@ -45,16 +45,21 @@ x11_start() {
     fi
 }
 
+# process_state NAME PID: whether the process still runs, and where it waits.
+process_state() {
+    if [ -d "/proc/$2" ]; then
+        echo "$1 still runs, in state $(awk '{print $3}' "/proc/$2/stat"), waiting in" \
+            "$(cat "/proc/$2/wchan")"
+    else
+        echo "$1 has ended"
+    fi
+}
+
 # x11_start_state PATTERN: what stood in the way of a window that did not show: whether the
 # program still runs and where it waits, the windows of that name that exist though unseen, and
 # whether a window manager runs.
 x11_start_state() {
-    if [ -d "/proc/$pid" ]; then
-        echo "the program still runs, in state $(awk '{print $3}' "/proc/$pid/stat"), waiting in" \
-            "$(cat "/proc/$pid/wchan")"
-    else
-        echo "the program has ended"
-    fi
+    process_state "the program" "$pid"
     local found
     for found in $(xdotool search --name "$1" 2>/dev/null); do
         echo "window $found: $(xwininfo -id "$found" | grep -E 'Map State|geometry' | xargs)," \
